@@ -1,5 +1,7 @@
 #include "gruppensuche.h"
 
+#include "konstruktionen.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -31,51 +33,24 @@ Block anwenden(Block b, const Permutation &p)
     return r;
 }
 
-// Arithmetic in GF(q), q = p or p^2; element a + b*alpha is stored as a + b*p, alpha^2 = c.
+// GF(q) for the groups below, q = p^n <= 64 (the points are bytes).
 struct Koerper
 {
-    int p = 0, q = 0, c = 0;
-    std::vector<int> mal; // q*q table
+    int p = 0, n = 0, q = 0;
+    std::vector<int> summe, mal; // q*q tables
     bool init(int ordnung)
     {
         q = ordnung;
-        for (int x = 2; x <= q; ++x) {
-            if (q % x)
-                continue;
-            p = x;
-            break;
-        }
-        int grad = 0;
-        for (int r = q; r > 1 && r % p == 0; r /= p)
-            ++grad;
-        int pot = 1;
-        for (int i = 0; i < grad; ++i)
-            pot *= p;
-        if (pot != q || grad > 2)
+        if (q > 64 || !KoerperTafeln(q, summe, mal))
             return false;
-        if (grad == 2) {
-            // A non-square c makes x^2 - c irreducible.
-            for (c = 2; c < p; ++c) {
-                bool quadrat = false;
-                for (int y = 1; y < p; ++y)
-                    quadrat |= y * y % p == c;
-                if (!quadrat)
-                    break;
-            }
-            if (p == 2)
-                return false;
+        for (p = 2; q % p; ++p) {
         }
-        mal.assign(std::size_t(q) * q, 0);
-        for (int x = 0; x < q; ++x)
-            for (int y = 0; y < q; ++y) {
-                const int a = x % p, b = x / p, d = y % p, e = y / p;
-                const int re = (a * d + b * e % p * c) % p;
-                const int im = (a * e + b * d) % p;
-                mal[std::size_t(x) * q + y] = grad == 2 ? re + im * p : x * y % p;
-            }
+        n = 0;
+        for (int pot = 1; pot < q; pot *= p)
+            ++n;
         return true;
     }
-    int plus(int x, int y) const { return (x % p + y % p) % p + ((x / p + y / p) % p) * p; }
+    int plus(int x, int y) const { return summe[std::size_t(x) * q + y]; }
     int produkt(int x, int y) const { return mal[std::size_t(x) * q + y]; }
     int inverses(int x) const
     {
@@ -84,7 +59,13 @@ struct Koerper
                 return y;
         return 0;
     }
-    int negativ(int x) const { return ((p - x % p) % p) + ((p - x / p % p) % p) * p; }
+    int negativ(int x) const
+    {
+        for (int y = 0; y < q; ++y)
+            if (plus(x, y) == 0)
+                return y;
+        return 0;
+    }
     int primitiv() const
     {
         for (int w = 2; w < q; ++w) {
@@ -98,28 +79,64 @@ struct Koerper
         }
         return 1;
     }
+    // The translations by a basis of GF(q) over GF(p) on the points 0..q-1 of v points
+    // (the others stay where they are).
+    std::vector<Permutation> verschiebungen(int v) const
+    {
+        std::vector<Permutation> e;
+        for (int i = 0, stelle = 1; i < n; ++i, stelle *= p) {
+            Permutation g(v);
+            for (int z = 0; z < v; ++z)
+                g[z] = std::uint8_t(z < q ? plus(z, stelle) : z);
+            e.push_back(g);
+        }
+        return e;
+    }
 };
 
-bool projektiveGruppe(int q, bool speziell, int v, std::vector<Permutation> &erzeuger, std::string &fehler)
+bool projektiveGruppe(int q, bool speziell, int fest, int v, std::vector<Permutation> &erzeuger, std::string &fehler)
 {
     Koerper f;
-    if (!f.init(q) || v != q + 1) {
-        fehler = "needs v = q + 1 with q a prime or the square of an odd prime";
+    if (!f.init(q) || fest < 0 || v != q + 1 + fest) {
+        fehler = "needs v = q + 1 + fixed points with q a prime power up to 64";
         return false;
     }
     const int unendlich = q;
     const int w = f.primitiv();
-    Permutation verschieben(v), strecken(v), kehren(v);
+    Permutation strecken(v), kehren(v);
+    for (int z = 0; z < v; ++z)
+        strecken[z] = kehren[z] = std::uint8_t(z);
     for (int z = 0; z < q; ++z) {
-        verschieben[z] = std::uint8_t(f.plus(z, 1));
         strecken[z] = std::uint8_t(f.produkt(z, speziell ? f.produkt(w, w) : w));
         // z -> -1/z for PSL (determinant 1), z -> 1/z for PGL.
         const int inv = z == 0 ? unendlich : f.inverses(z);
         kehren[z] = std::uint8_t(z == 0 ? unendlich : (speziell ? f.negativ(inv) : inv));
     }
-    verschieben[unendlich] = strecken[unendlich] = std::uint8_t(unendlich);
     kehren[unendlich] = 0;
-    erzeuger = {verschieben, strecken, kehren};
+    erzeuger = f.verschiebungen(v);
+    erzeuger.push_back(strecken);
+    erzeuger.push_back(kehren);
+    return true;
+}
+
+// z -> u*z + b on GF(q), u of order d in the multiplicative group, and fixed points after q.
+bool affineGruppe(int q, int d, int fest, int v, std::vector<Permutation> &erzeuger, std::string &fehler)
+{
+    Koerper f;
+    if (!f.init(q) || fest < 0 || v != q + fest || d < 1 || (q - 1) % d != 0) {
+        fehler = "needs v = q + fixed points with q a prime power up to 64 and d dividing q - 1";
+        return false;
+    }
+    erzeuger = f.verschiebungen(v);
+    if (d > 1) {
+        int u = 1;
+        for (int i = 0; i < (q - 1) / d; ++i)
+            u = f.produkt(u, f.primitiv());
+        Permutation strecken(v);
+        for (int z = 0; z < v; ++z)
+            strecken[z] = std::uint8_t(z < q ? f.produkt(z, u) : z);
+        erzeuger.push_back(strecken);
+    }
     return true;
 }
 
@@ -128,8 +145,24 @@ bool projektiveGruppe(int q, bool speziell, int v, std::vector<Permutation> &erz
 bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation> &erzeuger, std::string &fehler)
 {
     erzeuger.clear();
-    if (beschreibung.rfind("pgl:", 0) == 0 || beschreibung.rfind("psl:", 0) == 0)
-        return projektiveGruppe(std::atoi(beschreibung.c_str() + 4), beschreibung[1] == 's', v, erzeuger, fehler);
+    const std::string art = beschreibung.substr(0, 4);
+    if (art == "pgl:" || art == "psl:" || art == "agl:") {
+        std::vector<int> zahlen;
+        std::istringstream in(beschreibung.substr(4));
+        for (int x = 0; in >> x;) {
+            zahlen.push_back(x);
+            if (char komma; !(in >> komma) || komma != ',')
+                break;
+        }
+        if (!in.eof() || zahlen.empty() || zahlen.size() > (art == "agl:" ? 3u : 2u)) {
+            fehler = "group '" + beschreibung + "' cannot be read";
+            return false;
+        }
+        zahlen.resize(3, 0);
+        if (art == "agl:")
+            return affineGruppe(zahlen[0], std::max(zahlen[1], 1), zahlen[2], v, erzeuger, fehler);
+        return projektiveGruppe(zahlen[0], art == "psl:", zahlen[1], v, erzeuger, fehler);
+    }
     int m = 0, r = 0, f = 0, a = 0, s = 0;
     char c1, c2, c3, c4;
     std::istringstream in(beschreibung);
@@ -201,11 +234,25 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
                 if (const int o = ordnungModulo(a, m); o > 0 && o <= 3 && (a == 1 || zeilen % (m * o) == 0))
                     dazu(m, r, f, a);
         }
-    // The same fields the projective groups are built over.
-    const int q = v - 1;
-    if (Koerper k; q >= 2 && k.init(q)) {
-        gruppen.push_back("pgl:" + std::to_string(q));
-        gruppen.push_back("psl:" + std::to_string(q));
+    // The projective line with up to 3 fixed points beside it; in characteristic 2 the two
+    // groups are the same.
+    for (int f = 0; f <= 3; ++f) {
+        const int q = v - 1 - f;
+        if (Koerper k; q >= 2 && k.init(q)) {
+            const std::string rest = std::to_string(q) + (f ? ',' + std::to_string(f) : std::string());
+            gruppen.push_back("pgl:" + rest);
+            if (k.p != 2)
+                gruppen.push_back("psl:" + rest);
+        }
+    }
+    // Affine groups over the fields that are not prime (the prime ones are the cyclic groups
+    // with a multiplier above), up to 6 fixed points.
+    for (int f = 0; f <= 6; ++f) {
+        const int q = v - f;
+        if (Koerper k; q >= 4 && k.init(q) && k.n >= 2)
+            for (int d = 1; d <= 8; ++d)
+                if ((q - 1) % d == 0)
+                    gruppen.push_back("agl:" + std::to_string(q) + ',' + std::to_string(d) + ',' + std::to_string(f));
     }
     return gruppen;
 }

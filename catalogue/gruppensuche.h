@@ -19,7 +19,10 @@ using Permutation = std::vector<std::uint8_t>;
 //   "m,r,f,a,s"  r copies of Z_m and f fixed points (v = r*m + f); point i*m + x is x in
 //                copy i. Generators: (i,x) -> (i,x+1) and (i,x) -> (i+s mod r, a*x mod m).
 //   "pgl:q" / "psl:q"  the projective (special) linear group on the q+1 points of the
-//                projective line over GF(q), q a prime or the square of a prime.
+//                projective line over GF(q), q a prime power up to 64; "pgl:q,f" adds f
+//                fixed points after them.
+//   "agl:q,d,f"  z -> u*z + b on GF(q), u in the subgroup of order d of GF(q)* (d = 1:
+//                the translations alone), and f fixed points after the q field points.
 // Returns false with a message when the description does not fit v.
 bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation> &erzeuger, std::string &fehler);
 
@@ -27,7 +30,8 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
 // descriptions for GruppeLesen: every "m,r,f,a,s" with f <= 3 fixed points, r <= 4 copies
 // and a multiplier a of order at most 6; then, up to 10 fixed points and 10 copies, those
 // whose orbit length m (or m/2) divides the row count, with a multiplier of order at most
-// 3; last "pgl:q" and "psl:q" when v - 1 = q is a prime or the square of an odd prime.
+// 3; then the projective groups with up to 3 fixed points and the affine groups over the
+// fields of order p^n, n >= 2, with d <= 8 and up to 6 fixed points.
 std::vector<std::string> SiebGruppen(int v, int zeilen);
 
 // The orbit of a block under the group of the generators.

@@ -353,28 +353,18 @@ std::vector<Block> DifferenzfamilieEntwickeln(const std::vector<int> &moduli, in
     return ergebnis;
 }
 
-namespace {
-
-// Addition and multiplication tables of GF(q) for q = 2, 3, 4, 5, 7, 8, 9, 11, 13:
-// elements 0..q-1 as coefficient vectors over GF(p) (lowest coefficient first).
 bool KoerperTafeln(int q, std::vector<int> &plus, std::vector<int> &mal)
 {
-    int p = q, n = 1;
-    std::vector<int> modul; // monic irreducible polynomial of degree n, low coefficients
-    if (q == 4) {
-        p = 2, n = 2, modul = {1, 1};
-    } else if (q == 8) {
-        p = 2, n = 3, modul = {1, 1, 0};
-    } else if (q == 9) {
-        p = 3, n = 2, modul = {1, 0};
-    } else {
-        for (int d = 2; d * d <= q; ++d)
-            if (q % d == 0)
-                return false;
-        if (q < 2)
-            return false;
-        modul = {0}; // degree 1: products never reach x^1
-    }
+    if (q < 2 || q > 256)
+        return false;
+    int p = 2;
+    while (q % p)
+        ++p;
+    int n = 0, pot = 1;
+    for (; pot < q; pot *= p)
+        ++n;
+    if (pot != q)
+        return false;
     auto ziffern = [&](int x) {
         std::vector<int> c(n);
         for (int i = 0; i < n; ++i, x /= p)
@@ -388,31 +378,41 @@ bool KoerperTafeln(int q, std::vector<int> &plus, std::vector<int> &mal)
         return x;
     };
     plus.assign(std::size_t(q) * q, 0);
-    mal.assign(std::size_t(q) * q, 0);
     for (int a = 0; a < q; ++a)
         for (int b = 0; b < q; ++b) {
             auto ca = ziffern(a), cb = ziffern(b);
-            std::vector<int> s(n);
             for (int i = 0; i < n; ++i)
-                s[i] = (ca[i] + cb[i]) % p;
-            plus[std::size_t(a) * q + b] = zahl(s);
-            // Product of the polynomials, reduced by x^n = -modul.
-            std::vector<int> prod(2 * n, 0);
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < n; ++j)
-                    prod[i + j] = (prod[i + j] + ca[i] * cb[j]) % p;
-            for (int grad = 2 * n - 1; grad >= n; --grad) {
-                const int c = prod[grad];
-                prod[grad] = 0;
-                for (int i = 0; i < n; ++i)
-                    prod[grad - n + i] = ((prod[grad - n + i] - c * modul[i]) % p + p) % p;
-            }
-            mal[std::size_t(a) * q + b] = zahl(std::vector<int>(prod.begin(), prod.begin() + n));
+                ca[i] = (ca[i] + cb[i]) % p;
+            plus[std::size_t(a) * q + b] = zahl(ca);
         }
-    return true;
+    // The modulus x^n + c_{n-1} x^{n-1} + ... + c_0 with the c_i the digits of the first
+    // number whose products have no zero divisors, that is whose polynomial is irreducible.
+    for (int c = 0; c < q; ++c) {
+        const std::vector<int> modul = ziffern(c);
+        mal.assign(std::size_t(q) * q, 0);
+        bool koerper = true;
+        for (int a = 1; a < q && koerper; ++a)
+            for (int b = 1; b < q && koerper; ++b) {
+                const auto ca = ziffern(a), cb = ziffern(b);
+                std::vector<int> prod(2 * n, 0);
+                for (int i = 0; i < n; ++i)
+                    for (int j = 0; j < n; ++j)
+                        prod[i + j] = (prod[i + j] + ca[i] * cb[j]) % p;
+                for (int grad = 2 * n - 1; grad >= n; --grad) {
+                    const int r = prod[grad];
+                    prod[grad] = 0;
+                    for (int i = 0; i < n; ++i)
+                        prod[grad - n + i] = ((prod[grad - n + i] - r * modul[i]) % p + p) % p;
+                }
+                const int wert = zahl(std::vector<int>(prod.begin(), prod.begin() + n));
+                koerper = wert != 0;
+                mal[std::size_t(a) * q + b] = wert;
+            }
+        if (koerper)
+            return true;
+    }
+    return false;
 }
-
-} // namespace
 
 namespace {
 

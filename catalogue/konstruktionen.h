@@ -31,6 +31,11 @@ std::vector<Block> ZeilenVerlaengern(const std::vector<Block> &bloecke, int v);
 // the new point v-1.
 std::vector<Block> NeuerPunkt(const std::vector<Block> &ohne, const std::vector<Block> &kleiner, int v);
 
+// Addition and multiplication tables of GF(q), q a prime power up to 256: the elements
+// 0..q-1 are polynomials of degree < n over GF(p), their base-p digits the coefficients
+// (lowest first). False when q is not a prime power.
+bool KoerperTafeln(int q, std::vector<int> &plus, std::vector<int> &mal);
+
 // The lines of the projective space PG(3,q) for a prime q: (q^2+1)(q^2+q+1) lines of
 // q+1 points on (q^4-1)/(q-1) points, every pair of points on exactly one line.
 std::vector<Block> GeradenPG3(int q);

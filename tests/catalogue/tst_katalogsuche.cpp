@@ -325,6 +325,12 @@ private slots:
         QTest::addColumn<int>("zeilen");
         QTest::newRow("S(3,6,26) from PGL(2,25)") << "pgl:25" << 26 << 6 << 3 << 130;
         QTest::newRow("S(3,4,10) from PGL(2,9)") << "pgl:9" << 10 << 4 << 3 << 30;
+        // Characteristic 2: the sublines over GF(4) of the line over GF(16).
+        QTest::newRow("S(3,5,17) from PGL(2,16)") << "pgl:16" << 17 << 5 << 3 << 68;
+        // The lines of the affine plane over GF(9), one orbit under z -> uz + b.
+        QTest::newRow("S(2,3,9) from AGL(1,9)") << "agl:9,8,0" << 9 << 3 << 2 << 12;
+        // The planes of AG(4,2) under its translations alone.
+        QTest::newRow("S(3,4,16) from the translations of GF(16)") << "agl:16,1,0" << 16 << 4 << 3 << 140;
         QTest::newRow("S(2,4,37) cyclic") << "37,1,0,1,0" << 37 << 4 << 2 << 111;
         // Two full orbits form a 4-GDD of type 6^5, a short one covers its groups.
         QTest::newRow("C(30,4,2) cyclic") << "30,1,0,1,0" << 30 << 4 << 2 << 75;
@@ -363,6 +369,9 @@ private slots:
         QTest::newRow("six copies of Z_6") << 36 << 108 << "6,6,0,1,0" << "5,7,1,1,0";
         QTest::newRow("projective line") << 30 << 75 << "pgl:29" << "4,6,6,1,0";
         QTest::newRow("ten fixed points") << 50 << 130 << "10,4,10,1,1" << "10,4,10,3,1";
+        QTest::newRow("projective line with a fixed point") << 29 << 60 << "pgl:27,1" << "pgl:27,2";
+        QTest::newRow("characteristic 2, PSL is PGL") << 17 << 68 << "pgl:16" << "psl:16";
+        QTest::newRow("affine group with fixed points") << 27 << 100 << "agl:25,4,2" << "agl:25,5,2";
     }
     void siebGruppen()
     {
@@ -383,6 +392,30 @@ private slots:
         }
     }
 
+    // The field points form one orbit, the fixed points stay where they are.
+    void gruppenMitFestpunkten_data()
+    {
+        QTest::addColumn<QString>("gruppe");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("feld");
+        QTest::newRow("projective line over GF(27)") << "pgl:27,1" << 29 << 28;
+        QTest::newRow("PSL over GF(9)") << "psl:9,2" << 12 << 10;
+        QTest::newRow("affine, over GF(25)") << "agl:25,4,2" << 27 << 25;
+        QTest::newRow("translations of GF(32)") << "agl:32,1,1" << 33 << 32;
+    }
+    void gruppenMitFestpunkten()
+    {
+        QFETCH(QString, gruppe);
+        QFETCH(int, v);
+        QFETCH(int, feld);
+        std::vector<Permutation> erzeuger;
+        std::string fehler;
+        QVERIFY2(GruppeLesen(gruppe.toStdString(), v, erzeuger, fehler), fehler.c_str());
+        QCOMPARE(int(Bahn(Block(1), erzeuger).size()), feld);
+        for (int p = feld; p < v; ++p)
+            QCOMPARE(int(Bahn(Block(1) << p, erzeuger).size()), 1);
+    }
+
     void gruppenbeschreibungFalsch_data()
     {
         QTest::addColumn<QString>("gruppe");
@@ -391,6 +424,10 @@ private slots:
         QTest::newRow("multiplier not invertible") << "12,1,0,4,0" << 12;
         QTest::newRow("projective line of the wrong size") << "pgl:11" << 13;
         QTest::newRow("no field of that order") << "psl:15" << 16;
+        QTest::newRow("fixed points do not add up") << "pgl:9,2" << 11;
+        QTest::newRow("order not dividing q - 1") << "agl:9,3,0" << 9;
+        QTest::newRow("affine group of the wrong size") << "agl:27,2,1" << 27;
+        QTest::newRow("trailing characters") << "agl:9,2,0x" << 9;
     }
     void gruppenbeschreibungFalsch()
     {
