@@ -119,8 +119,10 @@ bool projektiveGruppe(int q, bool speziell, int fest, int v, std::vector<Permuta
     return true;
 }
 
-// z -> u*z + b on GF(q), u of order d in the multiplicative group, and fixed points after q.
-bool affineGruppe(int q, int d, int fest, int v, std::vector<Permutation> &erzeuger, std::string &fehler)
+// z -> u*z + b on GF(q), u of order d in the multiplicative group, and fixed points after q;
+// with frobenius also z -> z^p.
+bool affineGruppe(int q, int d, int fest, bool frobenius, int v, std::vector<Permutation> &erzeuger,
+                  std::string &fehler)
 {
     Koerper f;
     if (!f.init(q) || fest < 0 || v != q + fest || d < 1 || (q - 1) % d != 0) {
@@ -136,6 +138,16 @@ bool affineGruppe(int q, int d, int fest, int v, std::vector<Permutation> &erzeu
         for (int z = 0; z < v; ++z)
             strecken[z] = std::uint8_t(z < q ? f.produkt(z, u) : z);
         erzeuger.push_back(strecken);
+    }
+    if (frobenius && f.n > 1) {
+        Permutation potenz(v);
+        for (int z = 0; z < v; ++z) {
+            int x = z < q ? 1 : z;
+            for (int i = 0; z < q && i < f.p; ++i)
+                x = f.produkt(x, z);
+            potenz[z] = std::uint8_t(z == 0 ? 0 : x);
+        }
+        erzeuger.push_back(potenz);
     }
     return true;
 }
@@ -154,13 +166,13 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
             if (char komma; !(in >> komma) || komma != ',')
                 break;
         }
-        if (!in.eof() || zahlen.empty() || zahlen.size() > (art == "agl:" ? 3u : 2u)) {
+        if (!in.eof() || zahlen.empty() || zahlen.size() > (art == "agl:" ? 4u : 2u)) {
             fehler = "group '" + beschreibung + "' cannot be read";
             return false;
         }
-        zahlen.resize(3, 0);
+        zahlen.resize(4, 0);
         if (art == "agl:")
-            return affineGruppe(zahlen[0], std::max(zahlen[1], 1), zahlen[2], v, erzeuger, fehler);
+            return affineGruppe(zahlen[0], std::max(zahlen[1], 1), zahlen[2], zahlen[3] != 0, v, erzeuger, fehler);
         return projektiveGruppe(zahlen[0], art == "psl:", zahlen[1], v, erzeuger, fehler);
     }
     int m = 0, r = 0, f = 0, a = 0, s = 0;
@@ -252,7 +264,9 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
         if (Koerper k; q >= 4 && k.init(q) && k.n >= 2)
             for (int d = 1; d <= 8; ++d)
                 if ((q - 1) % d == 0)
-                    gruppen.push_back("agl:" + std::to_string(q) + ',' + std::to_string(d) + ',' + std::to_string(f));
+                    for (const char *frobenius : {"", ",1"})
+                        gruppen.push_back("agl:" + std::to_string(q) + ',' + std::to_string(d) + ',' +
+                                          std::to_string(f) + frobenius);
     }
     return gruppen;
 }

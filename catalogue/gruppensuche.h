@@ -22,7 +22,8 @@ using Permutation = std::vector<std::uint8_t>;
 //                projective line over GF(q), q a prime power up to 64; "pgl:q,f" adds f
 //                fixed points after them.
 //   "agl:q,d,f"  z -> u*z + b on GF(q), u in the subgroup of order d of GF(q)* (d = 1:
-//                the translations alone), and f fixed points after the q field points.
+//                the translations alone), and f fixed points after the q field points;
+//                "agl:q,d,f,1" adds the Frobenius map z -> z^p.
 // Returns false with a message when the description does not fit v.
 bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation> &erzeuger, std::string &fehler);
 
@@ -31,7 +32,8 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
 // and a multiplier a of order at most 6; then, up to 10 fixed points and 10 copies, those
 // whose orbit length m (or m/2) divides the row count, with a multiplier of order at most
 // 3; then the projective groups with up to 3 fixed points and the affine groups over the
-// fields of order p^n, n >= 2, with d <= 8 and up to 6 fixed points.
+// fields of order p^n, n >= 2, with d <= 8 and up to 6 fixed points, with and without the
+// Frobenius map.
 std::vector<std::string> SiebGruppen(int v, int zeilen);
 
 // The orbit of a block under the group of the generators.

@@ -402,6 +402,7 @@ private slots:
         QTest::newRow("PSL over GF(9)") << "psl:9,2" << 12 << 10;
         QTest::newRow("affine, over GF(25)") << "agl:25,4,2" << 27 << 25;
         QTest::newRow("translations of GF(32)") << "agl:32,1,1" << 33 << 32;
+        QTest::newRow("with the Frobenius map") << "agl:27,2,1,1" << 28 << 27;
     }
     void gruppenMitFestpunkten()
     {
@@ -411,9 +412,27 @@ private slots:
         std::vector<Permutation> erzeuger;
         std::string fehler;
         QVERIFY2(GruppeLesen(gruppe.toStdString(), v, erzeuger, fehler), fehler.c_str());
+        for (Permutation g : erzeuger) {
+            std::sort(g.begin(), g.end());
+            for (int p = 0; p < v; ++p)
+                QCOMPARE(int(g[p]), p);
+        }
         QCOMPARE(int(Bahn(Block(1), erzeuger).size()), feld);
         for (int p = feld; p < v; ++p)
             QCOMPARE(int(Bahn(Block(1) << p, erzeuger).size()), 1);
+    }
+
+    // The translations of GF(16) move the pair {0, x} along its difference x (8 pairs); the
+    // Frobenius map turns x into x^2, x^4 and x^8, four differences in all.
+    void frobeniusVergroessertDieGruppe()
+    {
+        std::vector<Permutation> ohne, mit;
+        std::string fehler;
+        QVERIFY(GruppeLesen("agl:16,1,0", 16, ohne, fehler));
+        QVERIFY(GruppeLesen("agl:16,1,0,1", 16, mit, fehler));
+        const Block paar = 0b101; // the points 0 and 2, the element x
+        QCOMPARE(int(Bahn(paar, ohne).size()), 8);
+        QCOMPARE(int(Bahn(paar, mit).size()), 32);
     }
 
     void gruppenbeschreibungFalsch_data()
