@@ -79,6 +79,18 @@ struct Koerper
         }
         return 1;
     }
+    // z -> z^p on the points 0..q-1 of v points.
+    Permutation frobenius(int v) const
+    {
+        Permutation g(v);
+        for (int z = 0; z < v; ++z) {
+            int x = z < q && z > 0 ? 1 : z;
+            for (int i = 0; z < q && z > 0 && i < p; ++i)
+                x = produkt(x, z);
+            g[z] = std::uint8_t(x);
+        }
+        return g;
+    }
     // The translations by a basis of GF(q) over GF(p) on the points 0..q-1 of v points
     // (the others stay where they are).
     std::vector<Permutation> verschiebungen(int v) const
@@ -94,7 +106,9 @@ struct Koerper
     }
 };
 
-bool projektiveGruppe(int q, bool speziell, int fest, int v, std::vector<Permutation> &erzeuger, std::string &fehler)
+// With frobenius also z -> z^p (PGammaL, PSigmaL).
+bool projektiveGruppe(int q, bool speziell, int fest, bool frobenius, int v, std::vector<Permutation> &erzeuger,
+                      std::string &fehler)
 {
     Koerper f;
     if (!f.init(q) || fest < 0 || v != q + 1 + fest) {
@@ -116,6 +130,8 @@ bool projektiveGruppe(int q, bool speziell, int fest, int v, std::vector<Permuta
     erzeuger = f.verschiebungen(v);
     erzeuger.push_back(strecken);
     erzeuger.push_back(kehren);
+    if (frobenius && f.n > 1)
+        erzeuger.push_back(f.frobenius(v));
     return true;
 }
 
@@ -139,16 +155,8 @@ bool affineGruppe(int q, int d, int fest, bool frobenius, int v, std::vector<Per
             strecken[z] = std::uint8_t(z < q ? f.produkt(z, u) : z);
         erzeuger.push_back(strecken);
     }
-    if (frobenius && f.n > 1) {
-        Permutation potenz(v);
-        for (int z = 0; z < v; ++z) {
-            int x = z < q ? 1 : z;
-            for (int i = 0; z < q && i < f.p; ++i)
-                x = f.produkt(x, z);
-            potenz[z] = std::uint8_t(z == 0 ? 0 : x);
-        }
-        erzeuger.push_back(potenz);
-    }
+    if (frobenius && f.n > 1)
+        erzeuger.push_back(f.frobenius(v));
     return true;
 }
 
@@ -166,14 +174,14 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
             if (char komma; !(in >> komma) || komma != ',')
                 break;
         }
-        if (!in.eof() || zahlen.empty() || zahlen.size() > (art == "agl:" ? 4u : 2u)) {
+        if (!in.eof() || zahlen.empty() || zahlen.size() > (art == "agl:" ? 4u : 3u)) {
             fehler = "group '" + beschreibung + "' cannot be read";
             return false;
         }
         zahlen.resize(4, 0);
         if (art == "agl:")
             return affineGruppe(zahlen[0], std::max(zahlen[1], 1), zahlen[2], zahlen[3] != 0, v, erzeuger, fehler);
-        return projektiveGruppe(zahlen[0], art == "psl:", zahlen[1], v, erzeuger, fehler);
+        return projektiveGruppe(zahlen[0], art == "psl:", zahlen[1], zahlen[2] != 0, v, erzeuger, fehler);
     }
     int m = 0, r = 0, f = 0, a = 0, s = 0;
     char c1, c2, c3, c4;
@@ -255,6 +263,12 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
             gruppen.push_back("pgl:" + rest);
             if (k.p != 2)
                 gruppen.push_back("psl:" + rest);
+            if (k.n > 1) {
+                const std::string gamma = std::to_string(q) + ',' + std::to_string(f) + ",1";
+                gruppen.push_back("pgl:" + gamma);
+                if (k.p != 2)
+                    gruppen.push_back("psl:" + gamma);
+            }
         }
     }
     // Affine groups over the fields that are not prime (the prime ones are the cyclic groups

@@ -20,7 +20,7 @@ using Permutation = std::vector<std::uint8_t>;
 //                copy i. Generators: (i,x) -> (i,x+1) and (i,x) -> (i+s mod r, a*x mod m).
 //   "pgl:q" / "psl:q"  the projective (special) linear group on the q+1 points of the
 //                projective line over GF(q), q a prime power up to 64; "pgl:q,f" adds f
-//                fixed points after them.
+//                fixed points after them, "pgl:q,f,1" the Frobenius map z -> z^p.
 //   "agl:q,d,f"  z -> u*z + b on GF(q), u in the subgroup of order d of GF(q)* (d = 1:
 //                the translations alone), and f fixed points after the q field points;
 //                "agl:q,d,f,1" adds the Frobenius map z -> z^p.
@@ -31,7 +31,8 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
 // descriptions for GruppeLesen: every "m,r,f,a,s" with f <= 3 fixed points, r <= 4 copies
 // and a multiplier a of order at most 6; then, up to 10 fixed points and 10 copies, those
 // whose orbit length m (or m/2) divides the row count, with a multiplier of order at most
-// 3; then the projective groups with up to 3 fixed points and the affine groups over the
+// 3; then the projective groups with up to 3 fixed points (over fields that are not prime
+// also with the Frobenius map) and the affine groups over the
 // fields of order p^n, n >= 2, with d <= 8 and up to 6 fixed points, with and without the
 // Frobenius map.
 std::vector<std::string> SiebGruppen(int v, int zeilen);

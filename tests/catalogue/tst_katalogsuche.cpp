@@ -403,6 +403,7 @@ private slots:
         QTest::newRow("affine, over GF(25)") << "agl:25,4,2" << 27 << 25;
         QTest::newRow("translations of GF(32)") << "agl:32,1,1" << 33 << 32;
         QTest::newRow("with the Frobenius map") << "agl:27,2,1,1" << 28 << 27;
+        QTest::newRow("PGammaL(2,8) and a fixed point") << "pgl:8,1,1" << 10 << 9;
     }
     void gruppenMitFestpunkten()
     {
