@@ -135,28 +135,35 @@ bool projektiveGruppe(int q, bool speziell, int fest, bool frobenius, int v, std
     return true;
 }
 
-// z -> u*z + b on GF(q), u of order d in the multiplicative group, and fixed points after q;
-// with frobenius also z -> z^p.
-bool affineGruppe(int q, int d, int fest, bool frobenius, int v, std::vector<Permutation> &erzeuger,
+// z -> u*z + b on GF(q), u of order d in the multiplicative group, on r copies of the field
+// at once, and fixed points after them; with frobenius also z -> z^p.
+bool affineGruppe(int q, int d, int fest, bool frobenius, int r, int v, std::vector<Permutation> &erzeuger,
                   std::string &fehler)
 {
     Koerper f;
-    if (!f.init(q) || fest < 0 || v != q + fest || d < 1 || (q - 1) % d != 0) {
-        fehler = "needs v = q + fixed points with q a prime power up to 64 and d dividing q - 1";
+    if (!f.init(q) || fest < 0 || r < 1 || v != r * q + fest || d < 1 || (q - 1) % d != 0) {
+        fehler = "needs v = r*q + fixed points with q a prime power up to 64 and d dividing q - 1";
         return false;
     }
-    erzeuger = f.verschiebungen(v);
+    std::vector<Permutation> aufDemKoerper = f.verschiebungen(q);
     if (d > 1) {
         int u = 1;
         for (int i = 0; i < (q - 1) / d; ++i)
             u = f.produkt(u, f.primitiv());
-        Permutation strecken(v);
-        for (int z = 0; z < v; ++z)
-            strecken[z] = std::uint8_t(z < q ? f.produkt(z, u) : z);
-        erzeuger.push_back(strecken);
+        Permutation strecken(q);
+        for (int z = 0; z < q; ++z)
+            strecken[z] = std::uint8_t(f.produkt(z, u));
+        aufDemKoerper.push_back(strecken);
     }
     if (frobenius && f.n > 1)
-        erzeuger.push_back(f.frobenius(v));
+        aufDemKoerper.push_back(f.frobenius(q));
+    erzeuger.clear();
+    for (const Permutation &g : aufDemKoerper) {
+        Permutation h(v);
+        for (int z = 0; z < v; ++z)
+            h[z] = std::uint8_t(z < r * q ? z / q * q + g[z % q] : z);
+        erzeuger.push_back(h);
+    }
     return true;
 }
 
@@ -174,13 +181,14 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
             if (char komma; !(in >> komma) || komma != ',')
                 break;
         }
-        if (!in.eof() || zahlen.empty() || zahlen.size() > (art == "agl:" ? 4u : 3u)) {
+        if (!in.eof() || zahlen.empty() || zahlen.size() > (art == "agl:" ? 5u : 3u)) {
             fehler = "group '" + beschreibung + "' cannot be read";
             return false;
         }
-        zahlen.resize(4, 0);
+        zahlen.resize(5, 0);
         if (art == "agl:")
-            return affineGruppe(zahlen[0], std::max(zahlen[1], 1), zahlen[2], zahlen[3] != 0, v, erzeuger, fehler);
+            return affineGruppe(zahlen[0], std::max(zahlen[1], 1), zahlen[2], zahlen[3] != 0, std::max(zahlen[4], 1), v,
+                                erzeuger, fehler);
         return projektiveGruppe(zahlen[0], art == "psl:", zahlen[1], zahlen[2] != 0, v, erzeuger, fehler);
     }
     int m = 0, r = 0, f = 0, a = 0, s = 0;
@@ -272,16 +280,24 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
         }
     }
     // Affine groups over the fields that are not prime (the prime ones are the cyclic groups
-    // with a multiplier above), up to 6 fixed points.
-    for (int f = 0; f <= 6; ++f) {
-        const int q = v - f;
-        if (Koerper k; q >= 4 && k.init(q) && k.n >= 2)
-            for (int d = 1; d <= 8; ++d)
-                if ((q - 1) % d == 0)
-                    for (const char *frobenius : {"", ",1"})
-                        gruppen.push_back("agl:" + std::to_string(q) + ',' + std::to_string(d) + ',' +
-                                          std::to_string(f) + frobenius);
-    }
+    // with a multiplier above): on one copy with up to 6 fixed points, with and without the
+    // Frobenius map; then on one copy with 7 to 10 fixed points and on 2 to 4 copies with up
+    // to 6, without it.
+    for (int r = 1; r <= 4; ++r)
+        for (int f = 0; f <= (r == 1 ? 10 : 6); ++f) {
+            const int q = (v - f) / r;
+            if (Koerper k; (v - f) % r == 0 && q >= 4 && k.init(q) && k.n >= 2)
+                for (int d = 1; d <= 8; ++d)
+                    if ((q - 1) % d == 0)
+                        for (int frobenius = 0; frobenius <= (r == 1 && f <= 6 ? 1 : 0); ++frobenius) {
+                            std::string g = "agl:" + std::to_string(q) + ',' + std::to_string(d) + ',' + std::to_string(f);
+                            if (frobenius)
+                                g += ",1";
+                            else if (r > 1)
+                                g += ",0," + std::to_string(r);
+                            gruppen.push_back(g);
+                        }
+        }
     return gruppen;
 }
 

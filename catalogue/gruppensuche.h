@@ -23,7 +23,8 @@ using Permutation = std::vector<std::uint8_t>;
 //                fixed points after them, "pgl:q,f,1" the Frobenius map z -> z^p.
 //   "agl:q,d,f"  z -> u*z + b on GF(q), u in the subgroup of order d of GF(q)* (d = 1:
 //                the translations alone), and f fixed points after the q field points;
-//                "agl:q,d,f,1" adds the Frobenius map z -> z^p.
+//                "agl:q,d,f,1" adds the Frobenius map z -> z^p; "agl:q,d,f,e,r" acts on r
+//                copies of the field at once (v = r*q + f), e = 1 with the Frobenius map.
 // Returns false with a message when the description does not fit v.
 bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation> &erzeuger, std::string &fehler);
 
@@ -33,8 +34,9 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
 // whose orbit length m (or m/2) divides the row count, with a multiplier of order at most
 // 3; then the projective groups with up to 3 fixed points (over fields that are not prime
 // also with the Frobenius map) and the affine groups over the
-// fields of order p^n, n >= 2, with d <= 8 and up to 6 fixed points, with and without the
-// Frobenius map.
+// fields of order p^n, n >= 2, with d <= 8: on one copy with up to 6 fixed points, with and
+// without the Frobenius map, then on one copy with 7 to 10 and on 2 to 4 copies with up to 6
+// fixed points.
 std::vector<std::string> SiebGruppen(int v, int zeilen);
 
 // The orbit of a block under the group of the generators.

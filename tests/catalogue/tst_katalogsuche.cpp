@@ -372,6 +372,7 @@ private slots:
         QTest::newRow("projective line with a fixed point") << 29 << 60 << "pgl:27,1" << "pgl:27,2";
         QTest::newRow("characteristic 2, PSL is PGL") << 17 << 68 << "pgl:16" << "psl:16";
         QTest::newRow("affine group with fixed points") << 27 << 100 << "agl:25,4,2" << "agl:25,5,2";
+        QTest::newRow("affine group on two copies") << 32 << 60 << "agl:16,3,0,0,2" << "agl:16,3,0,1,2";
     }
     void siebGruppen()
     {
@@ -392,24 +393,27 @@ private slots:
         }
     }
 
-    // The field points form one orbit, the fixed points stay where they are.
+    // Each copy of the field points forms one orbit, the fixed points stay where they are.
     void gruppenMitFestpunkten_data()
     {
         QTest::addColumn<QString>("gruppe");
         QTest::addColumn<int>("v");
         QTest::addColumn<int>("feld");
-        QTest::newRow("projective line over GF(27)") << "pgl:27,1" << 29 << 28;
-        QTest::newRow("PSL over GF(9)") << "psl:9,2" << 12 << 10;
-        QTest::newRow("affine, over GF(25)") << "agl:25,4,2" << 27 << 25;
-        QTest::newRow("translations of GF(32)") << "agl:32,1,1" << 33 << 32;
-        QTest::newRow("with the Frobenius map") << "agl:27,2,1,1" << 28 << 27;
-        QTest::newRow("PGammaL(2,8) and a fixed point") << "pgl:8,1,1" << 10 << 9;
+        QTest::addColumn<int>("kopien");
+        QTest::newRow("projective line over GF(27)") << "pgl:27,1" << 29 << 28 << 1;
+        QTest::newRow("PSL over GF(9)") << "psl:9,2" << 12 << 10 << 1;
+        QTest::newRow("affine, over GF(25)") << "agl:25,4,2" << 27 << 25 << 1;
+        QTest::newRow("translations of GF(32)") << "agl:32,1,1" << 33 << 32 << 1;
+        QTest::newRow("with the Frobenius map") << "agl:27,2,1,1" << 28 << 27 << 1;
+        QTest::newRow("PGammaL(2,8) and a fixed point") << "pgl:8,1,1" << 10 << 9 << 1;
+        QTest::newRow("two copies of GF(16)") << "agl:16,3,2,0,2" << 34 << 16 << 2;
     }
     void gruppenMitFestpunkten()
     {
         QFETCH(QString, gruppe);
         QFETCH(int, v);
         QFETCH(int, feld);
+        QFETCH(int, kopien);
         std::vector<Permutation> erzeuger;
         std::string fehler;
         QVERIFY2(GruppeLesen(gruppe.toStdString(), v, erzeuger, fehler), fehler.c_str());
@@ -418,8 +422,13 @@ private slots:
             for (int p = 0; p < v; ++p)
                 QCOMPARE(int(g[p]), p);
         }
-        QCOMPARE(int(Bahn(Block(1), erzeuger).size()), feld);
-        for (int p = feld; p < v; ++p)
+        for (int c = 0; c < kopien; ++c) {
+            const auto bahn = Bahn(Block(1) << (c * feld), erzeuger);
+            QCOMPARE(int(bahn.size()), feld);
+            for (Block b : bahn)
+                QVERIFY((b >> (c * feld)) != 0 && (b >> (c * feld)) < (Block(1) << feld));
+        }
+        for (int p = kopien * feld; p < v; ++p)
             QCOMPARE(int(Bahn(Block(1) << p, erzeuger).size()), 1);
     }
 
