@@ -191,10 +191,13 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
                                 erzeuger, fehler);
         return projektiveGruppe(zahlen[0], art == "psl:", zahlen[1], zahlen[2] != 0, v, erzeuger, fehler);
     }
-    int m = 0, r = 0, f = 0, a = 0, s = 0;
-    char c1, c2, c3, c4;
+    int m = 0, r = 0, f = 0, a = 0, s = 0, h = 0;
+    char c1, c2, c3, c4, c5;
     std::istringstream in(beschreibung);
-    if (!(in >> m >> c1 >> r >> c2 >> f >> c3 >> a >> c4 >> s) || m < 1 || r < 1 || f < 0 || r * m + f != v) {
+    bool gelesen = bool(in >> m >> c1 >> r >> c2 >> f >> c3 >> a >> c4 >> s);
+    if (gelesen && !in.eof())
+        gelesen = in >> c5 >> h && c5 == ',' && h >= 1 && m % h == 0 && (in >> std::ws).eof();
+    if (!gelesen || m < 1 || r < 1 || f < 0 || r * m + h + f != v) {
         fehler = "group '" + beschreibung + "' does not describe " + std::to_string(v) + " points";
         return false;
     }
@@ -206,6 +209,11 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
             drehen[i * m + x] = std::uint8_t(i * m + (x + 1) % m);
             multiplizieren[i * m + x] = std::uint8_t(((i + s) % r) * m + (a * x) % m);
         }
+    // The short orbit Z_h, h dividing m, turns along with the copies.
+    for (int y = 0; y < h; ++y) {
+        drehen[r * m + y] = std::uint8_t(r * m + (y + 1) % h);
+        multiplizieren[r * m + y] = std::uint8_t(r * m + (a * y) % h);
+    }
     erzeuger.push_back(drehen);
     bool identisch = true;
     for (int p = 0; p < v; ++p)
@@ -262,6 +270,18 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
                 if (const int o = ordnungModulo(a, m); o > 0 && o <= 3 && (a == 1 || zeilen % (m * o) == 0))
                     dazu(m, r, f, a);
         }
+    // Copies of Z_m beside a shorter orbit Z_h, h dividing m, with the multipliers 1 and -1.
+    for (int f = 0; f <= 3; ++f)
+        for (int r = 1; r <= 3; ++r)
+            for (int m = 3; r * m < v - f; ++m) {
+                const int h = v - f - r * m;
+                if (h < 2 || h >= m || m % h != 0)
+                    continue;
+                for (int a : {1, m - 1})
+                    for (int s = 0; s <= (r > 1 ? 1 : 0); ++s)
+                        gruppen.push_back(std::to_string(m) + ',' + std::to_string(r) + ',' + std::to_string(f) + ',' +
+                                          std::to_string(a) + ',' + std::to_string(s) + ',' + std::to_string(h));
+            }
     // The projective line with up to 3 fixed points beside it; in characteristic 2 the two
     // groups are the same.
     for (int f = 0; f <= 3; ++f) {

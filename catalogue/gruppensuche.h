@@ -18,6 +18,8 @@ using Permutation = std::vector<std::uint8_t>;
 // Generators of a group on v points, read from a short description:
 //   "m,r,f,a,s"  r copies of Z_m and f fixed points (v = r*m + f); point i*m + x is x in
 //                copy i. Generators: (i,x) -> (i,x+1) and (i,x) -> (i+s mod r, a*x mod m).
+//   "m,r,f,a,s,h"  the same with a shorter orbit Z_h (h dividing m) after the copies, on
+//                which the generators act as y -> y+1 and y -> a*y mod h (v = r*m + h + f).
 //   "pgl:q" / "psl:q"  the projective (special) linear group on the q+1 points of the
 //                projective line over GF(q), q a prime power up to 64; "pgl:q,f" adds f
 //                fixed points after them, "pgl:q,f,1" the Frobenius map z -> z^p.
@@ -32,11 +34,11 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
 // descriptions for GruppeLesen: every "m,r,f,a,s" with f <= 3 fixed points, r <= 4 copies
 // and a multiplier a of order at most 6; then, up to 10 fixed points and 10 copies, those
 // whose orbit length m (or m/2) divides the row count, with a multiplier of order at most
-// 3; then the projective groups with up to 3 fixed points (over fields that are not prime
-// also with the Frobenius map) and the affine groups over the
-// fields of order p^n, n >= 2, with d <= 8: on one copy with up to 6 fixed points, with and
-// without the Frobenius map, then on one copy with 7 to 10 and on 2 to 4 copies with up to 6
-// fixed points.
+// 3; then "m,r,f,a,s,h" with f <= 3, r <= 3 and a = 1 or -1; then the projective groups with
+// up to 3 fixed points (over fields that are not prime also with the Frobenius map) and the
+// affine groups over the fields of order p^n, n >= 2, with d <= 8: on one copy with up to 6
+// fixed points, with and without the Frobenius map, then on one copy with 7 to 10 and on 2
+// to 4 copies with up to 6 fixed points.
 std::vector<std::string> SiebGruppen(int v, int zeilen);
 
 // The orbit of a block under the group of the generators.

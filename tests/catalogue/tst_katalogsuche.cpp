@@ -373,6 +373,7 @@ private slots:
         QTest::newRow("characteristic 2, PSL is PGL") << 17 << 68 << "pgl:16" << "psl:16";
         QTest::newRow("affine group with fixed points") << 27 << 100 << "agl:25,4,2" << "agl:25,5,2";
         QTest::newRow("affine group on two copies") << 32 << 60 << "agl:16,3,0,0,2" << "agl:16,3,0,1,2";
+        QTest::newRow("a short orbit beside the copy") << 18 << 60 << "16,1,0,15,0,2" << "16,1,0,7,0,2";
     }
     void siebGruppen()
     {
@@ -432,6 +433,24 @@ private slots:
             QCOMPARE(int(Bahn(Block(1) << p, erzeuger).size()), 1);
     }
 
+    // Z_12 turns the copy, the short orbit of 4 and leaves the last two points alone.
+    void kurzeBahnNebenDenKopien()
+    {
+        std::vector<Permutation> erzeuger;
+        std::string fehler;
+        QVERIFY2(GruppeLesen("12,1,2,11,0,4", 18, erzeuger, fehler), fehler.c_str());
+        QCOMPARE(int(Bahn(Block(1), erzeuger).size()), 12);
+        const auto kurz = Bahn(Block(1) << 12, erzeuger);
+        QCOMPARE(int(kurz.size()), 4);
+        for (Block b : kurz)
+            QVERIFY(b >= (Block(1) << 12) && b < (Block(1) << 16));
+        QCOMPARE(int(Bahn(Block(1) << 16, erzeuger).size()), 1);
+        QCOMPARE(int(Bahn(Block(1) << 17, erzeuger).size()), 1);
+        // {0, 12} and {1, 13} lie in one orbit: the pair moves along both orbits at once.
+        const auto paar = Bahn(Block(1) | Block(1) << 12, erzeuger);
+        QVERIFY(std::find(paar.begin(), paar.end(), Block(0b10) | Block(1) << 13) != paar.end());
+    }
+
     // The translations of GF(16) move the pair {0, x} along its difference x (8 pairs); the
     // Frobenius map turns x into x^2, x^4 and x^8, four differences in all.
     void frobeniusVergroessertDieGruppe()
@@ -457,6 +476,8 @@ private slots:
         QTest::newRow("order not dividing q - 1") << "agl:9,3,0" << 9;
         QTest::newRow("affine group of the wrong size") << "agl:27,2,1" << 27;
         QTest::newRow("trailing characters") << "agl:9,2,0x" << 9;
+        QTest::newRow("short orbit not dividing the copies") << "12,1,0,1,0,5" << 17;
+        QTest::newRow("short orbit and trailing characters") << "12,1,0,1,0,4x" << 16;
     }
     void gruppenbeschreibungFalsch()
     {
