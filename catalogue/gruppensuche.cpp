@@ -261,13 +261,16 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
                         dazu(m, r, f, a);
     for (int f = 0; f <= 10; ++f)
         for (int r = 1; r <= 10; ++r) {
+            // Small groups leave many rows in short orbits, so their orbit lengths need not
+            // divide the row count.
             const int m = (v - f) / r;
-            if ((r <= 4 && f <= 3) || (v - f) % r != 0 || m < 3)
+            const bool klein = m <= 6;
+            if ((r <= 4 && f <= 3) || (v - f) % r != 0 || m < 2 || (m < 3 && f <= 3))
                 continue;
-            if (zeilen % m != 0 && !(m % 2 == 0 && zeilen % (m / 2) == 0))
+            if (!klein && zeilen % m != 0 && !(m % 2 == 0 && zeilen % (m / 2) == 0))
                 continue;
             for (int a = 1; a < m; ++a)
-                if (const int o = ordnungModulo(a, m); o > 0 && o <= 3 && (a == 1 || zeilen % (m * o) == 0))
+                if (const int o = ordnungModulo(a, m); o > 0 && o <= 3 && (a == 1 || klein || zeilen % (m * o) == 0))
                     dazu(m, r, f, a);
         }
     // Copies of Z_m beside a shorter orbit Z_h, h dividing m, with the multipliers 1 and -1.
