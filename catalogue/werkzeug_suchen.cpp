@@ -111,10 +111,15 @@ int Sieb(const Optionen &o)
     }
     for (int i = o.von; i <= o.bis; ++i) {
         const KatalogZiel &z = KatalogZielFuer(i);
-        if (!SchlichteUeberdeckung(i))
+        // Entry 391 is screened on its second part: the groups act on its 27 positions, and
+        // their orbits should add up to the rows that S(3,6,22) leaves to it.
+        const bool lotto = i == 391;
+        if (!SchlichteUeberdeckung(i) && !lotto)
             continue;
         const int ziel = z.festeTR ? z.festeTR : z.bekannt;
-        for (const std::string &g : SiebGruppen(z.wz, ziel)) {
+        const int teilV = lotto ? z.wz - 22 : z.wz;
+        const int teilZiel = lotto ? ziel - int(SteinerS3622().size()) : ziel;
+        for (const std::string &g : SiebGruppen(teilV, teilZiel)) {
             const int bisher = GespeicherteZeilen(o.daten, i);
             if (bisher > 0 && bisher <= ziel)
                 break;
