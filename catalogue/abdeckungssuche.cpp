@@ -156,6 +156,24 @@ void Abdeckungssuche::tauschen(int i, int raus, int rein)
     m_bloecke[i] = rest | by;
 }
 
+long Abdeckungssuche::aenderungT(int i, int raus, int rein) const
+{
+    // What tauschen would do to the cost, read off the counters: a t-set through the point
+    // that leaves opens when it loses its last needed row, one through the point that comes
+    // closes when it gains it.
+    const Block rest = m_bloecke[i] & ~(Block(1) << raus);
+    const Block bx = Block(1) << raus;
+    const Block by = Block(1) << rein;
+    long d = 0;
+    teilmengen(rest, m_a.t - 1, [&](Block s) {
+        if (m_zaehlerT[rang(s | bx)] == m_a.lambda)
+            ++d;
+        if (m_zaehlerT[rang(s | by)] == m_a.lambda - 1)
+            --d;
+    });
+    return d;
+}
+
 int Abdeckungssuche::zufallsBit(Block menge)
 {
     int n = __builtin_popcountll(menge);
@@ -230,18 +248,29 @@ bool Abdeckungssuche::loese(std::vector<Block> &bloecke, double sekunden, const 
     double temperatur = t0;
     const long schritte = std::max<long>(50, long(m_bloecke.size()) * 2);
     std::uniform_real_distribution<double> gleich(0.0, 1.0);
+    const bool nurT = m_a.m == 0 && m_a.t > 0;
     for (long it = 1;; ++it) {
         int i, x, y;
         if (!zugWaehlen(i, x, y))
             break;
-        const long vorher = kosten();
-        tauschen(i, x, y);
-        const long nachher = kosten();
-        const long d = nachher - vorher;
-        if (d > 0 && gleich(m_rng) >= std::exp(-double(d) / temperatur)) {
-            tauschen(i, y, x);
-        } else if (nachher < bestKosten) {
-            bestKosten = nachher;
+        // Without the lottery part the change in cost is known before the move, so a
+        // rejected move costs one look at the counters instead of a move and its undoing.
+        bool angenommen;
+        if (nurT) {
+            const long d = aenderungT(i, x, y);
+            angenommen = d <= 0 || gleich(m_rng) < std::exp(-double(d) / temperatur);
+            if (angenommen)
+                tauschen(i, x, y);
+        } else {
+            const long vorher = kosten();
+            tauschen(i, x, y);
+            const long d = kosten() - vorher;
+            angenommen = d <= 0 || gleich(m_rng) < std::exp(-double(d) / temperatur);
+            if (!angenommen)
+                tauschen(i, y, x);
+        }
+        if (angenommen && kosten() < bestKosten) {
+            bestKosten = kosten();
             beste = m_bloecke;
             if (bestKosten == 0)
                 break;

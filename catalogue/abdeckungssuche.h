@@ -113,6 +113,7 @@ private:
     void blockHinzu(Block b);
     void blockWeg(Block b);
     void tauschen(int i, int raus, int rein);
+    long aenderungT(int i, int raus, int rein) const;
     void zaehlerAendern(int ordnung, Block menge, int delta);
     Block zufaelligeTeilmenge(Block menge, int anzahl);
     int zufallsBit(Block menge);
