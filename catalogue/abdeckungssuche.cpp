@@ -253,6 +253,7 @@ bool Abdeckungssuche::loese(std::vector<Block> &bloecke, double sekunden, const 
         int i, x, y;
         if (!zugWaehlen(i, x, y))
             break;
+        ++m_zuege;
         // Without the lottery part the change in cost is known before the move, so a
         // rejected move costs one look at the counters instead of a move and its undoing.
         bool angenommen;

@@ -77,6 +77,9 @@ public:
 
     long kosten() const { return long(m_offenA.size() + m_offenB.size()); }
 
+    // Moves tried by loese since this search was made (for the benchmark).
+    long zuege() const { return m_zuege; }
+
 private:
     struct Liste
     {
@@ -129,4 +132,5 @@ private:
     std::vector<Block> m_mMengen;
     Liste m_offenA;
     Liste m_offenB;
+    long m_zuege = 0;
 };
