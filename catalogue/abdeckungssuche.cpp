@@ -156,19 +156,53 @@ void Abdeckungssuche::tauschen(int i, int raus, int rein)
     m_bloecke[i] = rest | by;
 }
 
+namespace {
+
+// Walks the r-subsets s of the points q[start..n-1] (ascending) and calls f with the colex
+// ranks of s + {x} and s + {y}, built up point by point: a point p of s stands at place
+// (points of s before it) + 1, one further on when x (or y) lies below it, and x stands
+// after the points of s below it.
+struct RangPaare
+{
+    const int *q;
+    int n;
+    int r;
+    int x;
+    int y;
+
+    template<typename F>
+    void lauf(int start, int tiefe, std::uint64_t sx, int ux, std::uint64_t sy, int uy, F &&f) const
+    {
+        const auto &c = binomialtafel.c;
+        if (tiefe == r) {
+            f(sx + c[x][ux + 1], sy + c[y][uy + 1]);
+            return;
+        }
+        for (int j = start; j <= n - (r - tiefe); ++j) {
+            const int p = q[j];
+            const int px = p > x, py = p > y;
+            lauf(j + 1, tiefe + 1, sx + c[p][tiefe + 1 + px], ux + 1 - px, sy + c[p][tiefe + 1 + py], uy + 1 - py, f);
+        }
+    }
+};
+
+} // namespace
+
 long Abdeckungssuche::aenderungT(int i, int raus, int rein) const
 {
     // What tauschen would do to the cost, read off the counters: a t-set through the point
     // that leaves opens when it loses its last needed row, one through the point that comes
     // closes when it gains it.
-    const Block rest = m_bloecke[i] & ~(Block(1) << raus);
-    const Block bx = Block(1) << raus;
-    const Block by = Block(1) << rein;
+    int q[64];
+    int n = 0;
+    for (Block b = m_bloecke[i] & ~(Block(1) << raus); b; b &= b - 1)
+        q[n++] = __builtin_ctzll(b);
     long d = 0;
-    teilmengen(rest, m_a.t - 1, [&](Block s) {
-        if (m_zaehlerT[rang(s | bx)] == m_a.lambda)
+    const RangPaare paare{q, n, m_a.t - 1, raus, rein};
+    paare.lauf(0, 0, 0, 0, 0, 0, [&](std::uint64_t rx, std::uint64_t ry) {
+        if (m_zaehlerT[rx] == m_a.lambda)
             ++d;
-        if (m_zaehlerT[rang(s | by)] == m_a.lambda - 1)
+        if (m_zaehlerT[ry] == m_a.lambda - 1)
             --d;
     });
     return d;
@@ -209,13 +243,16 @@ bool Abdeckungssuche::zugWaehlen(int &blockIndex, int &raus, int &rein)
         ziel = zufaelligeTeilmenge(m_mMengen[m_offenB.eintraege[w - m_offenA.size()]], m_a.s);
         groesse = m_a.s;
     }
-    // A row that misses exactly one point of the target is the natural one to change.
-    int gewaehlt = -1;
-    int gesehen = 0;
+    // A row that misses exactly one point of the target is the natural one to change; they
+    // are gathered first, so that one random number picks among them.
+    m_kandidaten.clear();
     for (int i = 0; i < int(m_bloecke.size()); ++i) {
-        if (__builtin_popcountll(m_bloecke[i] & ziel) == groesse - 1 && m_rng() % std::uint64_t(++gesehen) == 0)
-            gewaehlt = i;
+        if (__builtin_popcountll(m_bloecke[i] & ziel) == groesse - 1)
+            m_kandidaten.push_back(i);
     }
+    int gewaehlt = -1;
+    if (!m_kandidaten.empty())
+        gewaehlt = m_kandidaten[m_rng() % m_kandidaten.size()];
     if (gewaehlt < 0) {
         for (int versuch = 0; versuch < 64 && gewaehlt < 0; ++versuch) {
             int i = int(m_rng() % m_bloecke.size());

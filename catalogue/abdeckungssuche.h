@@ -133,4 +133,5 @@ private:
     Liste m_offenA;
     Liste m_offenB;
     long m_zuege = 0;
+    std::vector<int> m_kandidaten; // rows a move may change, gathered per move
 };
