@@ -208,6 +208,12 @@ long Abdeckungssuche::aenderungT(int i, int raus, int rein) const
     return d;
 }
 
+long Abdeckungssuche::zugaenderung(const std::vector<Block> &bloecke, int i, int raus, int rein)
+{
+    zustandAufbauen(bloecke);
+    return aenderungT(i, raus, rein);
+}
+
 int Abdeckungssuche::zufallsBit(Block menge)
 {
     int n = __builtin_popcountll(menge);

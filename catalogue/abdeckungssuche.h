@@ -77,6 +77,10 @@ public:
 
     long kosten() const { return long(m_offenA.size() + m_offenB.size()); }
 
+    // The change in cost that swapping point raus of row i for point rein would bring to the
+    // given rows, as the annealing reckons it before a move (t-part only).
+    long zugaenderung(const std::vector<Block> &bloecke, int i, int raus, int rein);
+
     // Moves tried by loese since this search was made (for the benchmark).
     long zuege() const { return m_zuege; }
 

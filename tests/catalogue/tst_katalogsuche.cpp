@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -31,6 +32,77 @@ class TstKatalogsuche : public QObject
     Q_OBJECT
 
 private slots:
+    // The annealing decides on a move by the change in cost it reckons beforehand; it has to
+    // be what the move really does, counted afresh, also with rows held fixed and with every
+    // t-set asked for twice.
+    void zugaenderungStimmt_data()
+    {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("t");
+        QTest::addColumn<int>("lambda");
+        QTest::addColumn<bool>("mitFesten");
+        QTest::newRow("C(9,4,2)") << 9 << 4 << 2 << 1 << false;
+        QTest::newRow("C(12,5,3) with fixed rows") << 12 << 5 << 3 << 1 << true;
+        QTest::newRow("C(11,6,4) twice") << 11 << 6 << 4 << 2 << false;
+        QTest::newRow("C(14,7,5) twice, fixed rows") << 14 << 7 << 5 << 2 << true;
+    }
+    void zugaenderungStimmt()
+    {
+        QFETCH(int, v);
+        QFETCH(int, k);
+        QFETCH(int, t);
+        QFETCH(int, lambda);
+        QFETCH(bool, mitFesten);
+        std::mt19937_64 zufall(17);
+        auto zufallszeile = [&] {
+            Block b = 0;
+            while (__builtin_popcountll(b) < k)
+                b |= Block(1) << (zufall() % std::uint64_t(v));
+            return b;
+        };
+        Suchaufgabe a;
+        a.v = v;
+        a.k = k;
+        a.t = t;
+        a.lambda = lambda;
+        if (mitFesten)
+            for (int i = 0; i < 4; ++i)
+                a.fest.push_back(zufallszeile());
+        // Open t-sets counted directly: those in fewer than lambda rows, fixed ones included.
+        auto offen = [&](const std::vector<Block> &bloecke) {
+            long n = 0;
+            for (Block s = (Block(1) << t) - 1; s < (Block(1) << v);) {
+                int drin = 0;
+                for (Block b : bloecke)
+                    drin += (b & s) == s;
+                for (Block b : a.fest)
+                    drin += (b & s) == s;
+                n += drin < lambda;
+                const Block c = s & -s, r = s + c;
+                s = (((r ^ s) >> 2) / c) | r;
+            }
+            return n;
+        };
+        Abdeckungssuche suche(a, 3);
+        for (int versuch = 0; versuch < 40; ++versuch) {
+            std::vector<Block> bloecke;
+            for (int i = 0; i < 3 * v / 2; ++i)
+                bloecke.push_back(zufallszeile());
+            const int i = int(zufall() % bloecke.size());
+            int raus, rein;
+            do
+                raus = int(zufall() % std::uint64_t(v));
+            while (!(bloecke[i] >> raus & 1));
+            do
+                rein = int(zufall() % std::uint64_t(v));
+            while (bloecke[i] >> rein & 1);
+            std::vector<Block> nachher = bloecke;
+            nachher[i] = (nachher[i] & ~(Block(1) << raus)) | Block(1) << rein;
+            QCOMPARE(suche.zugaenderung(bloecke, i, raus, rein), offen(nachher) - offen(bloecke));
+        }
+    }
+
     void sucheFindetAbdeckung_data()
     {
         QTest::addColumn<int>("v");
