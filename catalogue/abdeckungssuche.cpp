@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -276,6 +277,8 @@ bool Abdeckungssuche::zugWaehlen(int &blockIndex, int &raus, int &rein)
 
 bool Abdeckungssuche::loese(std::vector<Block> &bloecke, double sekunden, const std::atomic_bool *stop)
 {
+    if (m_a.tabu > 0 && m_a.m == 0 && m_a.t > 0)
+        return loeseTabu(bloecke, sekunden, m_a.tabu, stop);
     const auto start = Uhr::now();
     zustandAufbauen(bloecke);
     long bestKosten = kosten();
@@ -326,6 +329,59 @@ bool Abdeckungssuche::loese(std::vector<Block> &bloecke, double sekunden, const 
         }
         if ((it & 1023) == 0 && ((stop && stop->load()) || sekundenSeit(start) > sekunden))
             break;
+    }
+    bloecke = beste;
+    return bestKosten == 0;
+}
+
+bool Abdeckungssuche::loeseTabu(std::vector<Block> &bloecke, double sekunden, int dauer, const std::atomic_bool *stop)
+{
+    const auto start = Uhr::now();
+    zustandAufbauen(bloecke);
+    long bestKosten = kosten();
+    std::vector<Block> beste = m_bloecke;
+    if (bestKosten == 0)
+        return true;
+    const int n = int(m_bloecke.size());
+    std::vector<long> gesperrt(std::size_t(n) * 64, 0);
+    for (long it = 1;; ++it) {
+        if ((it & 255) == 0 && ((stop && stop->load()) || sekundenSeit(start) > sekunden))
+            break;
+        const Block ziel = m_tMengen[m_offenA.eintraege[m_rng() % m_offenA.size()]];
+        long bestD = std::numeric_limits<long>::max();
+        int bi = -1, bx = -1, by = -1, gleich = 0;
+        for (int i = 0; i < n; ++i) {
+            const Block b = m_bloecke[i];
+            if (__builtin_popcountll(b & ziel) != m_a.t - 1)
+                continue;
+            const int y = __builtin_ctzll(ziel & ~b);
+            for (Block raus = b & ~ziel; raus; raus &= raus - 1) {
+                const int x = __builtin_ctzll(raus);
+                const long d = aenderungT(i, x, y);
+                const bool frei = gesperrt[std::size_t(i) * 64 + std::size_t(x)] < it;
+                if (!frei && kosten() + d >= bestKosten)
+                    continue;
+                if (d < bestD) {
+                    bestD = d;
+                    bi = i, bx = x, by = y;
+                    gleich = 1;
+                } else if (d == bestD && m_rng() % std::uint64_t(++gleich) == 0) {
+                    bi = i, bx = x, by = y;
+                }
+            }
+        }
+        if (bi < 0)
+            continue;
+        ++m_zuege;
+        tauschen(bi, bx, by);
+        // The point that came in may not leave this row again for a while.
+        gesperrt[std::size_t(bi) * 64 + std::size_t(by)] = it + dauer + long(m_rng() % 4);
+        if (kosten() < bestKosten) {
+            bestKosten = kosten();
+            beste = m_bloecke;
+            if (bestKosten == 0)
+                break;
+        }
     }
     bloecke = beste;
     return bestKosten == 0;

@@ -46,6 +46,9 @@ struct Suchaufgabe
     // Temperature band of the annealing: it cools from tStart to tEnde, then starts over.
     double tStart = 0.25;
     double tEnde = 0.15;
+    // Above 0: tabu search instead of the annealing (t-part only), a point that came into a
+    // row staying there for about this many steps.
+    int tabu = 0;
     // Rows that are part of every solution: they count towards the requirements, but the
     // search neither moves nor returns them.
     std::vector<Block> fest{};
@@ -53,7 +56,8 @@ struct Suchaufgabe
 
 // Simulated annealing on a fixed number of rows in the style of Nurmela and Oestergard:
 // the cost is the number of unmet requirements, a move swaps one point of a row so that
-// a randomly chosen unmet requirement gets met.
+// a randomly chosen unmet requirement gets met. With Suchaufgabe::tabu set, a tabu search
+// with the same moves takes its place.
 class Abdeckungssuche
 {
 public:
@@ -121,6 +125,10 @@ private:
     void blockWeg(Block b);
     void tauschen(int i, int raus, int rein);
     long aenderungT(int i, int raus, int rein) const;
+    // Tabu search on a fixed number of rows (t-part only): each step makes the best move
+    // that meets a random unmet t-set; a point that came into a row stays there for about
+    // dauer steps.
+    bool loeseTabu(std::vector<Block> &bloecke, double sekunden, int dauer, const std::atomic_bool *stop);
     void zaehlerAendern(int ordnung, Block menge, int delta);
     Block zufaelligeTeilmenge(Block menge, int anzahl);
     int zufallsBit(Block menge);

@@ -5,7 +5,9 @@
 //                        [--temperatur START,ENDE]
 //   kbw-katalog sieb     --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N]
 //   kbw-katalog verbessern --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N]
-//                          [--temperatur START,ENDE]
+//                          [--temperatur START,ENDE] [--tabu D]
+// --tabu D (gruppe, sieb, verbessern, ableiten, feld, teile): tabu search with tenure D
+// instead of the annealing.
 //   kbw-katalog ableiten --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N] [--spielraum P]
 //   kbw-katalog ausgleichen --daten FILE [--sekunden S]
 //   kbw-katalog feld --daten FILE --von I --gruppe Q [--sekunden S] [--laeufe L] [--saat N]
@@ -89,7 +91,8 @@ int main(int argc, char **argv)
             stderr,
             "usage: kbw-katalog erzeugen|pruefen|gruppe|sieb|verbessern|ableiten|ausgleichen|feld|teile [--daten FILE] "
             "[--sekunden S] [--threads N] "
-            "[--von A] [--bis B] [--gruppe G] [--laeufe L] [--saat N] [--temperatur START,ENDE] [--spielraum P]\n");
+            "[--von A] [--bis B] [--gruppe G] [--laeufe L] [--saat N] [--temperatur START,ENDE] [--tabu D] "
+            "[--spielraum P]\n");
         return 2;
     }
     Optionen o;
@@ -113,6 +116,8 @@ int main(int argc, char **argv)
             o.laeufe = std::atoi(argv[i + 1]);
         else if (n == "--temperatur")
             std::sscanf(argv[i + 1], "%lf,%lf", &o.tStart, &o.tEnde);
+        else if (n == "--tabu")
+            o.tabu = std::max(0, std::atoi(argv[i + 1]));
         else if (n == "--saat")
             o.saat = std::strtoull(argv[i + 1], nullptr, 10);
         else {

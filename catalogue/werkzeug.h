@@ -23,6 +23,7 @@ struct Optionen
     std::uint64_t saat = 1;
     double tStart = 0.25;
     double tEnde = 0.15;
+    int tabu = 0; // above 0: tabu search with this tenure instead of annealing
     double sekunden = 10;
     int threads = 2;
     int von = 0;

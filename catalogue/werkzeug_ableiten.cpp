@@ -174,6 +174,7 @@ int Ableiten(const Optionen &o)
             a.k = k;
             a.t = t;
             a.tStart = o.tStart;
+            a.tabu = o.tabu;
             a.tEnde = o.tEnde;
             Abdeckungssuche suche(a, ++saat);
             if (o.sekunden > 0 && int(kandidat.size()) > ziel) {

@@ -62,6 +62,7 @@ int Gruppe(const Optionen &o)
             a.t = z.ga;
         }
         a.tStart = o.tStart;
+        a.tabu = o.tabu;
         a.tEnde = o.tEnde;
         Abdeckungssuche suche(a, saat);
         const int teilZiel = std::min(ziel, bisher - 1) - int(steiner.size());
@@ -157,6 +158,7 @@ int Verbessern(const Optionen &o)
         a.k = z.rg;
         a.t = z.ga;
         a.tStart = o.tStart;
+        a.tabu = o.tabu;
         a.tEnde = o.tEnde;
         Abdeckungssuche suche(a, o.saat * 1000003ull + std::uint64_t(i));
         bloecke = suche.verkleinern(bloecke, ziel, o.sekunden);
@@ -210,6 +212,7 @@ int Feld(const Optionen &o)
         a.k = z.rg;
         a.t = 3;
         a.tStart = o.tStart;
+        a.tabu = o.tabu;
         a.tEnde = o.tEnde;
         a.fest = feld;
         Abdeckungssuche teil(a, o.saat * 7919 + std::uint64_t(lauf));
@@ -249,6 +252,7 @@ int DreiTeile(const Optionen &o)
         a.k = z.rg;
         a.t = 3;
         a.tStart = o.tStart;
+        a.tabu = o.tabu;
         a.tEnde = o.tEnde;
         const Block zweiter = ((Block(1) << 9) - 1) << 9;
         for (int x = 0; x < 9; ++x)

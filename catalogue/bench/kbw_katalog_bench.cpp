@@ -1,6 +1,7 @@
 // kbw-katalog-bench: the covering search on fixed workloads. Each workload builds a greedy
-// covering and anneals it down to a fixed row count, from the same seeds every time, so
-// the moves made are the same from run to run and the time taken measures the search.
+// covering and brings it down to a fixed row count, once by annealing and once by the tabu
+// search, from the same seeds every time, so the moves made are the same from run to run
+// and the time taken measures the search.
 //
 //   kbw-katalog-bench [--saaten N]
 //
@@ -49,28 +50,30 @@ int main(int argc, char **argv)
     }
     const double grenze = 120.0;
     bool alle = true;
-    for (const Arbeitslast &w : arbeitslasten) {
-        double sekunden = 0;
-        long zuege = 0;
-        int erreicht = 0;
-        for (int saat = 1; saat <= saaten; ++saat) {
-            Suchaufgabe a;
-            a.v = w.v;
-            a.k = w.k;
-            a.t = w.t;
-            Abdeckungssuche suche(a, std::uint64_t(saat));
-            const std::vector<Block> start = suche.gierig();
-            const auto beginn = std::chrono::steady_clock::now();
-            const std::vector<Block> bloecke = suche.verkleinern(start, w.zeilen, grenze);
-            sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-            zuege += suche.zuege();
-            if (int(bloecke.size()) <= w.zeilen)
-                ++erreicht;
+    for (const Arbeitslast &w : arbeitslasten)
+        for (const int tabu : {0, 1}) {
+            double sekunden = 0;
+            long zuege = 0;
+            int erreicht = 0;
+            for (int saat = 1; saat <= saaten; ++saat) {
+                Suchaufgabe a;
+                a.v = w.v;
+                a.k = w.k;
+                a.t = w.t;
+                a.tabu = tabu;
+                Abdeckungssuche suche(a, std::uint64_t(saat));
+                const std::vector<Block> start = suche.gierig();
+                const auto beginn = std::chrono::steady_clock::now();
+                const std::vector<Block> bloecke = suche.verkleinern(start, w.zeilen, grenze);
+                sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+                zuege += suche.zuege();
+                if (int(bloecke.size()) <= w.zeilen)
+                    ++erreicht;
+            }
+            alle = alle && erreicht == saaten;
+            std::printf("%-18s %-9s %d/%d seeds  %8.2f s  %6.2f M moves/s\n", w.name, tabu ? "tabu" : "annealing",
+                        erreicht, saaten, sekunden, sekunden > 0 ? double(zuege) / sekunden / 1e6 : 0.0);
+            std::fflush(stdout);
         }
-        alle = alle && erreicht == saaten;
-        std::printf("%-18s %d/%d seeds  %8.2f s  %6.2f M moves/s\n", w.name, erreicht, saaten, sekunden,
-                    sekunden > 0 ? double(zuege) / sekunden / 1e6 : 0.0);
-        std::fflush(stdout);
-    }
     return alle ? 0 : 1;
 }

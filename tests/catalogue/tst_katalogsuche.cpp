@@ -110,9 +110,13 @@ private slots:
         QTest::addColumn<int>("t");
         QTest::addColumn<int>("lambda");
         QTest::addColumn<int>("ziel");
-        QTest::newRow("Fano plane") << 7 << 3 << 2 << 1 << 7;
-        QTest::newRow("C(10,4,3)") << 10 << 4 << 3 << 1 << 30;
-        QTest::newRow("C(12,6,3) twice") << 12 << 6 << 3 << 2 << 22;
+        QTest::addColumn<int>("tabu");
+        QTest::newRow("Fano plane") << 7 << 3 << 2 << 1 << 7 << 0;
+        QTest::newRow("C(10,4,3)") << 10 << 4 << 3 << 1 << 30 << 0;
+        QTest::newRow("C(12,6,3) twice") << 12 << 6 << 3 << 2 << 22 << 0;
+        QTest::newRow("Fano plane, tabu search") << 7 << 3 << 2 << 1 << 7 << 1;
+        QTest::newRow("C(10,4,3), tabu search") << 10 << 4 << 3 << 1 << 30 << 1;
+        QTest::newRow("C(12,6,3) twice, tabu search") << 12 << 6 << 3 << 2 << 22 << 2;
     }
     void sucheFindetAbdeckung()
     {
@@ -121,11 +125,13 @@ private slots:
         QFETCH(int, t);
         QFETCH(int, lambda);
         QFETCH(int, ziel);
+        QFETCH(int, tabu);
         Suchaufgabe a;
         a.v = v;
         a.k = k;
         a.t = t;
         a.lambda = lambda;
+        a.tabu = tabu;
         Abdeckungssuche suche(a, 7);
         const auto bloecke = suche.verkleinern(suche.gierig(), ziel, 20.0);
         QCOMPARE(int(bloecke.size()), ziel);
@@ -133,6 +139,15 @@ private slots:
             QCOMPARE(__builtin_popcountll(b), k);
         const auto reihen = AlsReihen(bloecke);
         QVERIFY(AbdeckungErfuellt(v, k, ziel, reihen.data(), t));
+        // Every t-set in lambda rows, counted directly.
+        for (Block s = (Block(1) << t) - 1; s < (Block(1) << v);) {
+            int drin = 0;
+            for (Block b : bloecke)
+                drin += (b & s) == s;
+            QVERIFY2(drin >= lambda, qPrintable(QStringLiteral("t-set %1 in %2 rows").arg(s).arg(drin)));
+            const Block c = s & -s, r = s + c;
+            s = (((r ^ s) >> 2) / c) | r;
+        }
     }
 
     // Fixed rows count towards the covering but are neither moved nor returned.
