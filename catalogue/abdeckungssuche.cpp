@@ -277,14 +277,17 @@ bool Abdeckungssuche::zugWaehlen(int &blockIndex, int &raus, int &rein)
 
 bool Abdeckungssuche::loese(std::vector<Block> &bloecke, double sekunden, const std::atomic_bool *stop)
 {
-    if (m_a.tabu > 0 && m_a.m == 0 && m_a.t > 0)
-        return loeseTabu(bloecke, sekunden, m_a.tabu, stop);
     const auto start = Uhr::now();
     zustandAufbauen(bloecke);
     long bestKosten = kosten();
     std::vector<Block> beste = m_bloecke;
     if (bestKosten == 0)
         return true;
+    if (m_a.tabu > 0 && m_a.m == 0 && m_a.t > 0) {
+        tabuSuche(start, sekunden, stop, bestKosten, beste);
+        bloecke = beste;
+        return bestKosten == 0;
+    }
 
     // A narrow band of low temperatures worked best on the hard entries; when it has
     // cooled through the band, it starts over at the top.
@@ -334,14 +337,10 @@ bool Abdeckungssuche::loese(std::vector<Block> &bloecke, double sekunden, const 
     return bestKosten == 0;
 }
 
-bool Abdeckungssuche::loeseTabu(std::vector<Block> &bloecke, double sekunden, int dauer, const std::atomic_bool *stop)
+void Abdeckungssuche::tabuSuche(std::chrono::steady_clock::time_point start, double sekunden,
+                                const std::atomic_bool *stop, long &bestKosten, std::vector<Block> &beste)
 {
-    const auto start = Uhr::now();
-    zustandAufbauen(bloecke);
-    long bestKosten = kosten();
-    std::vector<Block> beste = m_bloecke;
-    if (bestKosten == 0)
-        return true;
+    const long dauer = m_a.tabu;
     const int n = int(m_bloecke.size());
     std::vector<long> gesperrt(std::size_t(n) * 64, 0);
     for (long it = 1;; ++it) {
@@ -383,8 +382,6 @@ bool Abdeckungssuche::loeseTabu(std::vector<Block> &bloecke, double sekunden, in
                 break;
         }
     }
-    bloecke = beste;
-    return bestKosten == 0;
 }
 
 std::vector<Block> Abdeckungssuche::gierig()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -125,10 +126,10 @@ private:
     void blockWeg(Block b);
     void tauschen(int i, int raus, int rein);
     long aenderungT(int i, int raus, int rein) const;
-    // Tabu search on a fixed number of rows (t-part only): each step makes the best move
-    // that meets a random unmet t-set; a point that came into a row stays there for about
-    // dauer steps.
-    bool loeseTabu(std::vector<Block> &bloecke, double sekunden, int dauer, const std::atomic_bool *stop);
+    // loese's tabu search (t-part only): each step makes the best move that meets a random
+    // unmet t-set; a point that came into a row stays there for about m_a.tabu steps.
+    void tabuSuche(std::chrono::steady_clock::time_point start, double sekunden, const std::atomic_bool *stop,
+                   long &bestKosten, std::vector<Block> &beste);
     void zaehlerAendern(int ordnung, Block menge, int delta);
     Block zufaelligeTeilmenge(Block menge, int anzahl);
     int zufallsBit(Block menge);
