@@ -86,7 +86,8 @@ public:
     // given rows, as the annealing reckons it before a move (t-part only).
     long zugaenderung(const std::vector<Block> &bloecke, int i, int raus, int rein);
 
-    // Moves tried by loese since this search was made (for the benchmark).
+    // Moves since this search was made (for the benchmark): tried by the annealing, made by
+    // the tabu search.
     long zuege() const { return m_zuege; }
 
 private:
