@@ -6,7 +6,8 @@
 //   kbw-katalog sieb     --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N]
 //   kbw-katalog verbessern --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N]
 //                          [--temperatur START,ENDE] [--tabu D]
-// --tabu D (gruppe, sieb, verbessern, ableiten, feld, teile): tabu search with tenure D
+//   kbw-katalog haelften --daten FILE --von I [--sekunden S] [--laeufe L] [--saat N]
+// --tabu D (gruppe, sieb, verbessern, ableiten, feld, teile, haelften): tabu search with tenure D
 // instead of the annealing.
 //   kbw-katalog ableiten --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N] [--spielraum P]
 //   kbw-katalog ausgleichen --daten FILE [--sekunden S]
@@ -89,7 +90,7 @@ int main(int argc, char **argv)
     if (argc < 2) {
         std::fprintf(
             stderr,
-            "usage: kbw-katalog erzeugen|pruefen|gruppe|sieb|verbessern|ableiten|ausgleichen|feld|teile [--daten FILE] "
+            "usage: kbw-katalog erzeugen|pruefen|gruppe|sieb|verbessern|ableiten|ausgleichen|feld|teile|haelften [--daten FILE] "
             "[--sekunden S] [--threads N] "
             "[--von A] [--bis B] [--gruppe G] [--laeufe L] [--saat N] [--temperatur START,ENDE] [--tabu D] "
             "[--spielraum P]\n");
@@ -144,6 +145,8 @@ int main(int argc, char **argv)
         return DreiTeile(o);
     if (befehl == "feld")
         return Feld(o);
+    if (befehl == "haelften")
+        return Haelften(o);
     if (befehl == "ausgleichen")
         return Ausgleichen(o);
     std::fprintf(stderr, "unknown command %s\n", befehl.c_str());

@@ -560,3 +560,74 @@ std::vector<Block> PunkteVervielfachen(const std::vector<Block> &bloecke, int m,
     }
     return neu;
 }
+
+std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat)
+{
+    if (n < 3 || n > 33 || n % 6 != 3)
+        return {};
+    const int klassen = (n - 1) / 2, jeKlasse = n / 3;
+    std::mt19937_64 rng(saat);
+    std::vector<std::vector<char>> paar(std::size_t(n), std::vector<char>(std::size_t(n), 0));
+    std::vector<std::vector<Block>> system;
+    long knoten = 0;
+    const long grenze = 2000000;
+    // Fills class c from its triple number s on, with frei the points not yet in it.
+    std::function<bool(int, int, Block)> fuellen = [&](int c, int s, Block frei) -> bool {
+        if (++knoten > grenze)
+            return false;
+        if (s == jeKlasse) {
+            if (c + 1 == klassen)
+                return true;
+            system.emplace_back();
+            if (fuellen(c + 1, 0, (Block(1) << n) - 1))
+                return true;
+            system.pop_back();
+            return false;
+        }
+        const int a = __builtin_ctzll(frei);
+        std::vector<std::pair<int, int>> wahl;
+        for (Block x = frei & (frei - 1); x; x &= x - 1) {
+            const int b = __builtin_ctzll(x);
+            if (paar[a][b])
+                continue;
+            for (Block y = x & (x - 1); y; y &= y - 1) {
+                const int d = __builtin_ctzll(y);
+                if (!paar[a][d] && !paar[b][d])
+                    wahl.emplace_back(b, d);
+            }
+        }
+        std::shuffle(wahl.begin(), wahl.end(), rng);
+        for (const auto &[b, d] : wahl) {
+            paar[a][b] = paar[b][a] = paar[a][d] = paar[d][a] = paar[b][d] = paar[d][b] = 1;
+            system.back().push_back(Block(1) << a | Block(1) << b | Block(1) << d);
+            if (fuellen(c, s + 1, frei & ~(Block(1) << a | Block(1) << b | Block(1) << d)))
+                return true;
+            system.back().pop_back();
+            paar[a][b] = paar[b][a] = paar[a][d] = paar[d][a] = paar[b][d] = paar[d][b] = 0;
+            if (knoten > grenze)
+                return false;
+        }
+        return false;
+    };
+    // Bounded runs from fresh random orders: a run that wanders into a dead end is given up.
+    for (int versuch = 0; versuch < 200; ++versuch) {
+        knoten = 0;
+        system.assign(1, {});
+        for (auto &zeile : paar)
+            std::fill(zeile.begin(), zeile.end(), 0);
+        if (fuellen(0, 0, (Block(1) << n) - 1))
+            return system;
+    }
+    return {};
+}
+
+std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>> &erste,
+                                            const std::vector<std::vector<Block>> &zweite, int n)
+{
+    std::vector<Block> bloecke;
+    for (std::size_t i = 0; i < erste.size() && i < zweite.size(); ++i)
+        for (Block a : erste[i])
+            for (Block b : zweite[i])
+                bloecke.push_back(a | b << n);
+    return bloecke;
+}

@@ -78,3 +78,17 @@ std::vector<Block> DreiAusVierInDreiTeilen(const std::vector<Block> &teil);
 // x + (s-1)m): rows of k grow to rows of sk, and a t-set of the new points lies in a row
 // as soon as the old points it comes from do, so a t-covering with t <= k stays one.
 std::vector<Block> PunkteVervielfachen(const std::vector<Block> &bloecke, int m, int s);
+
+// A Kirkman triple system on n points (n = 3 mod 6, n <= 33): (n - 1) / 2 parallel
+// classes of n / 3 disjoint triples, every pair of points in exactly one triple. Found by
+// randomized backtracking, one class after the other, with restarts; empty when none
+// turned up within a bounded search.
+std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat);
+
+// Rows of 6 on two halves of n points (the second half shifted by n) from two Kirkman
+// systems: every triple of class i of the first joined with every triple of class i of
+// the second. A pair of one half lies in one triple of its system, and the class of that
+// triple meets the other half in a partition, so every triple with points in both halves
+// lies in a row; so does every triple of the two systems.
+std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>> &erste,
+                                            const std::vector<std::vector<Block>> &zweite, int n);

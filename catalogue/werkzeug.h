@@ -68,6 +68,7 @@ int Gruppe(const Optionen &o);
 int Sieb(const Optionen &o);
 int Verbessern(const Optionen &o);
 int Feld(const Optionen &o);
+int Haelften(const Optionen &o);
 int DreiTeile(const Optionen &o);
 int Ableiten(const Optionen &o);
 

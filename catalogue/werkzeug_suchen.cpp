@@ -1,5 +1,5 @@
-// kbw-katalog gruppe, verbessern, feld and teile: searches that start from a group, the
-// stored design, an orthogonal array or Turán's pattern.
+// kbw-katalog gruppe, verbessern, feld, haelften and teile: searches that start from a
+// group, the stored design, an orthogonal array, two Kirkman systems or Turán's pattern.
 #include "abdeckungssuche.h"
 #include "gruppensuche.h"
 #include "katalog.h"
@@ -229,6 +229,72 @@ int Feld(const Optionen &o)
         std::fflush(stdout);
         if (int(kleiner.size()) < bisher && Uebernehmen(o.daten, i, ZuEintrag(i, kleiner)))
             std::printf("%d: stored %d rows\n", i, int(kleiner.size()));
+    }
+    return 0;
+}
+
+// A 3-covering with rows of 6 on v = 2n points, n = 3 mod 6: the rows joining the parallel
+// classes of two Kirkman systems on the halves hold every triple with points in both
+// halves (n^2 (n - 1) / 18 rows, as few as such triples allow: a row holds at most 18 of
+// them); each half then needs rows for the triples that are not in its system, searched
+// with the system's triples fixed. Last, all rows are searched together.
+int Haelften(const Optionen &o)
+{
+    const int i = o.von;
+    const KatalogZiel &z = KatalogZielFuer(i);
+    const int n = z.wz / 2;
+    if (o.daten.empty() || !SchlichteUeberdeckung(i) || z.rg != 6 || z.ga != 3 || z.wz % 2 != 0 || n % 6 != 3) {
+        std::fprintf(stderr,
+                     "haelften needs --daten and a plain 3-covering entry with rows of 6 on 2n positions, "
+                     "n = 3 mod 6\n");
+        return 2;
+    }
+    const int ziel = z.festeTR ? z.festeTR : z.bekannt;
+    for (int lauf = 0; lauf < o.laeufe; ++lauf) {
+        const int bisher = GespeicherteZeilen(o.daten, i);
+        if (bisher > 0 && bisher <= ziel)
+            break;
+        const std::uint64_t saat = o.saat * 7919 + std::uint64_t(lauf) * 2;
+        const std::vector<std::vector<Block>> erste = KirkmanSystem(n, saat), zweite = KirkmanSystem(n, saat + 1);
+        if (erste.empty() || zweite.empty()) {
+            std::fprintf(stderr, "%d: no Kirkman triple system on %d points turned up\n", i, n);
+            return 1;
+        }
+        std::vector<Block> bloecke = KirkmanHaelftenVerbinden(erste, zweite, n);
+        const int quer = int(bloecke.size());
+        const int haelfteZiel = (std::min(ziel, bisher > 0 ? bisher - 1 : ziel) - quer) / 2;
+        int haelften[2] = {0, 0};
+        for (int h = 0; h < 2; ++h) {
+            Suchaufgabe a;
+            a.v = n;
+            a.k = 6;
+            a.t = 3;
+            a.tStart = o.tStart;
+            a.tabu = o.tabu;
+            a.tEnde = o.tEnde;
+            for (const auto &klasse : h == 0 ? erste : zweite)
+                a.fest.insert(a.fest.end(), klasse.begin(), klasse.end());
+            Abdeckungssuche suche(a, saat * 31 + std::uint64_t(h));
+            const std::vector<Block> rest = suche.verkleinern(suche.gierig(), haelfteZiel, o.sekunden / 3);
+            haelften[h] = int(rest.size());
+            for (Block b : rest)
+                bloecke.push_back(b << (h * n));
+        }
+        Suchaufgabe ganz;
+        ganz.v = z.wz;
+        ganz.k = 6;
+        ganz.t = 3;
+        ganz.tStart = o.tStart;
+        ganz.tabu = o.tabu;
+        ganz.tEnde = o.tEnde;
+        Abdeckungssuche suche(ganz, saat * 31 + 2);
+        const int zusammen = int(bloecke.size());
+        bloecke = suche.verkleinern(bloecke, std::min(ziel, bisher > 0 ? bisher - 1 : ziel), o.sekunden / 3);
+        std::printf("%d C(%d,6,3) halves: %d joining rows + %d + %d = %d, searched together %d (target %d, file %d)\n",
+                    i, z.wz, quer, haelften[0], haelften[1], zusammen, int(bloecke.size()), ziel, bisher);
+        std::fflush(stdout);
+        if ((bisher == 0 || int(bloecke.size()) < bisher) && Uebernehmen(o.daten, i, ZuEintrag(i, bloecke)))
+            std::printf("%d: stored %d rows\n", i, int(bloecke.size()));
     }
     return 0;
 }

@@ -304,6 +304,61 @@ private slots:
         QVERIFY(OrthogonalesFeldStaerke3(q + 2, q).empty());
     }
 
+    void kirkmanSystemUndHaelften_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("9 points") << 9;
+        QTest::newRow("15 points") << 15;
+    }
+    // Every pair of points in exactly one triple, each class a partition of the points; the
+    // rows joining two such systems hold every triple across the halves and every triple of
+    // either system, and nothing else is promised of them.
+    void kirkmanSystemUndHaelften()
+    {
+        QFETCH(int, n);
+        const auto erste = KirkmanSystem(n, 5), zweite = KirkmanSystem(n, 6);
+        QCOMPARE(int(erste.size()), (n - 1) / 2);
+        QCOMPARE(int(zweite.size()), (n - 1) / 2);
+        std::vector<Block> tripel[2];
+        for (int h = 0; h < 2; ++h)
+            for (const auto &klasse : h == 0 ? erste : zweite) {
+                QCOMPARE(int(klasse.size()), n / 3);
+                Block alle = 0;
+                for (Block b : klasse) {
+                    QCOMPARE(__builtin_popcountll(b), 3);
+                    QVERIFY((alle & b) == 0);
+                    alle |= b;
+                    tripel[h].push_back(b);
+                }
+                QCOMPARE(alle, (Block(1) << n) - 1);
+            }
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b) {
+                const Block paar = Block(1) << a | Block(1) << b;
+                QCOMPARE(std::count_if(tripel[0].begin(), tripel[0].end(), [&](Block t) { return (t & paar) == paar; }),
+                         std::ptrdiff_t(1));
+            }
+        const auto bloecke = KirkmanHaelftenVerbinden(erste, zweite, n);
+        QCOMPARE(int(bloecke.size()), n * n * (n - 1) / 18);
+        std::vector<Block> inSystemen = tripel[0];
+        for (Block t : tripel[1])
+            inSystemen.push_back(t << n);
+        int offen = 0;
+        for (int a = 0; a < 2 * n; ++a)
+            for (int b = a + 1; b < 2 * n; ++b)
+                for (int c = b + 1; c < 2 * n; ++c) {
+                    const Block t = Block(1) << a | Block(1) << b | Block(1) << c;
+                    const bool gedeckt =
+                        std::any_of(bloecke.begin(), bloecke.end(), [&](Block r) { return (r & t) == t; });
+                    const bool quer = a < n && c >= n;
+                    const bool imSystem = std::find(inSystemen.begin(), inSystemen.end(), t) != inSystemen.end();
+                    QCOMPARE(gedeckt, quer || imSystem);
+                    offen += !gedeckt;
+                }
+        QCOMPARE(offen, 2 * (n * (n - 1) * (n - 2) / 6 - n * (n - 1) / 6));
+        QVERIFY(KirkmanSystem(13, 1).empty());
+    }
+
     // Rows for one pair of parts that hold every triple with two or three points in the first
     // part, copied onto the three cyclic pairs, give 3 hits whenever 4 drawn lie in the 27.
     void dreiAusVierInDreiTeilen()
