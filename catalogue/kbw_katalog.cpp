@@ -7,7 +7,7 @@
 //   kbw-katalog verbessern --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N]
 //                          [--temperatur START,ENDE] [--tabu D]
 //   kbw-katalog haelften --daten FILE --von I [--sekunden S] [--laeufe L] [--saat N]
-// --tabu D (gruppe, sieb, verbessern, ableiten, feld, teile, haelften): tabu search with tenure D
+// --tabu D (gruppe, sieb, verbessern, ableiten, feld, teile): tabu search with tenure D
 // instead of the annealing.
 //   kbw-katalog ableiten --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N] [--spielraum P]
 //   kbw-katalog ausgleichen --daten FILE [--sekunden S]

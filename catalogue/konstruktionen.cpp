@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -561,16 +563,38 @@ std::vector<Block> PunkteVervielfachen(const std::vector<Block> &bloecke, int m,
     return neu;
 }
 
-std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat)
+std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat, const std::vector<Block> &vorgegeben)
 {
     if (n < 3 || n > 33 || n % 6 != 3)
         return {};
     const int klassen = (n - 1) / 2, jeKlasse = n / 3;
     std::mt19937_64 rng(saat);
+    // The third point that a pair of a given triple must go with (-1: free).
+    std::vector<std::vector<int>> dritter(std::size_t(n), std::vector<int>(std::size_t(n), -1));
+    for (Block t : vorgegeben) {
+        int p[3], m = 0;
+        for (Block x = t; x && m < 3; x &= x - 1)
+            p[m++] = __builtin_ctzll(x);
+        if (m != 3 || __builtin_popcountll(t) != 3 || p[2] >= n)
+            return {};
+        for (int i = 0; i < 3; ++i) {
+            const int a = p[i], b = p[(i + 1) % 3], c = p[(i + 2) % 3];
+            if (dritter[a][b] >= 0 && dritter[a][b] != c)
+                return {};
+            dritter[a][b] = dritter[b][a] = c;
+        }
+    }
     std::vector<std::vector<char>> paar(std::size_t(n), std::vector<char>(std::size_t(n), 0));
+    auto passt = [&](int a, int b, int c) {
+        return !paar[a][b] && !paar[a][c] && !paar[b][c] && (dritter[a][b] < 0 || dritter[a][b] == c)
+            && (dritter[a][c] < 0 || dritter[a][c] == b) && (dritter[b][c] < 0 || dritter[b][c] == a);
+    };
+    auto setzen = [&](int a, int b, int c, char wert) {
+        paar[a][b] = paar[b][a] = paar[a][c] = paar[c][a] = paar[b][c] = paar[c][b] = wert;
+    };
     std::vector<std::vector<Block>> system;
     long knoten = 0;
-    const long grenze = 2000000;
+    const long grenze = 200000;
     // Fills class c from its triple number s on, with frei the points not yet in it.
     std::function<bool(int, int, Block)> fuellen = [&](int c, int s, Block frei) -> bool {
         if (++knoten > grenze)
@@ -586,31 +610,25 @@ std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat)
         }
         const int a = __builtin_ctzll(frei);
         std::vector<std::pair<int, int>> wahl;
-        for (Block x = frei & (frei - 1); x; x &= x - 1) {
-            const int b = __builtin_ctzll(x);
-            if (paar[a][b])
-                continue;
-            for (Block y = x & (x - 1); y; y &= y - 1) {
-                const int d = __builtin_ctzll(y);
-                if (!paar[a][d] && !paar[b][d])
-                    wahl.emplace_back(b, d);
-            }
-        }
+        for (Block x = frei & (frei - 1); x; x &= x - 1)
+            for (Block y = x & (x - 1); y; y &= y - 1)
+                if (passt(a, __builtin_ctzll(x), __builtin_ctzll(y)))
+                    wahl.emplace_back(__builtin_ctzll(x), __builtin_ctzll(y));
         std::shuffle(wahl.begin(), wahl.end(), rng);
         for (const auto &[b, d] : wahl) {
-            paar[a][b] = paar[b][a] = paar[a][d] = paar[d][a] = paar[b][d] = paar[d][b] = 1;
+            setzen(a, b, d, 1);
             system.back().push_back(Block(1) << a | Block(1) << b | Block(1) << d);
             if (fuellen(c, s + 1, frei & ~(Block(1) << a | Block(1) << b | Block(1) << d)))
                 return true;
             system.back().pop_back();
-            paar[a][b] = paar[b][a] = paar[a][d] = paar[d][a] = paar[b][d] = paar[d][b] = 0;
+            setzen(a, b, d, 0);
             if (knoten > grenze)
                 return false;
         }
         return false;
     };
     // Bounded runs from fresh random orders: a run that wanders into a dead end is given up.
-    for (int versuch = 0; versuch < 200; ++versuch) {
+    for (int versuch = 0; versuch < 50; ++versuch) {
         knoten = 0;
         system.assign(1, {});
         for (auto &zeile : paar)
@@ -619,6 +637,103 @@ std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat)
             return system;
     }
     return {};
+}
+
+std::vector<Block> RestAlsTeilsystem(int n, int zeilen, std::uint64_t saat, double sekunden)
+{
+    if (n < 6 || n > 32 || zeilen < 1)
+        return {};
+    std::mt19937_64 rng(saat);
+    // Triples as ranks a + b*n + c*n*n with a < b < c; counts per triple and per pair.
+    std::vector<int> inZeilen(std::size_t(n * n * n), 0);
+    std::vector<int> offenMit(std::size_t(n * n), 0); // open triples through a pair (a < b)
+    long konflikte = 0, offen = 0;
+    auto paarAendern = [&](int a, int b, int d) {
+        int &x = offenMit[std::size_t(std::min(a, b) * n + std::max(a, b))];
+        konflikte -= std::max(0, x - 1);
+        x += d;
+        konflikte += std::max(0, x - 1);
+    };
+    auto offenAendern = [&](int a, int b, int c, int d) {
+        offen += d;
+        paarAendern(a, b, d);
+        paarAendern(a, c, d);
+        paarAendern(b, c, d);
+    };
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c)
+                offenAendern(a, b, c, +1);
+    auto zeileAendern = [&](Block r, int d) {
+        int p[6], m = 0;
+        for (; r; r &= r - 1)
+            p[m++] = __builtin_ctzll(r);
+        for (int i = 0; i < 6; ++i)
+            for (int j = i + 1; j < 6; ++j)
+                for (int k = j + 1; k < 6; ++k) {
+                    int &x = inZeilen[std::size_t(p[i] + p[j] * n + p[k] * n * n)];
+                    if (d > 0 && x++ == 0)
+                        offenAendern(p[i], p[j], p[k], -1);
+                    else if (d < 0 && --x == 0)
+                        offenAendern(p[i], p[j], p[k], +1);
+                }
+    };
+    std::vector<Block> zeilenListe;
+    for (int i = 0; i < zeilen; ++i) {
+        Block r = 0;
+        while (__builtin_popcountll(r) < 6)
+            r |= Block(1) << (rng() % std::uint64_t(n));
+        zeilenListe.push_back(r);
+        zeileAendern(r, +1);
+    }
+    const double gewichtOffen = 0.3;
+    auto kosten = [&] { return double(konflikte) + gewichtOffen * double(offen); };
+    std::uniform_real_distribution<double> zufall(0.0, 1.0);
+    const auto start = std::chrono::steady_clock::now();
+    double temperatur = 1.0;
+    for (long schritt = 1; konflikte > 0; ++schritt) {
+        if ((schritt & 4095) == 0) {
+            const double sek = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (sek > sekunden)
+                return {};
+            // Cools from 1 to 0.1 within ten seconds, then starts over.
+            temperatur = std::pow(0.1, std::fmod(sek, 10.0) / 10.0);
+        }
+        const std::size_t z = std::size_t(rng() % std::uint64_t(zeilen));
+        const Block alt = zeilenListe[z];
+        int raus, rein;
+        do
+            raus = int(rng() % std::uint64_t(n));
+        while (!(alt >> raus & 1));
+        do
+            rein = int(rng() % std::uint64_t(n));
+        while (alt >> rein & 1);
+        const Block neu = (alt & ~(Block(1) << raus)) | Block(1) << rein;
+        const double vorher = kosten();
+        zeileAendern(alt, -1);
+        zeileAendern(neu, +1);
+        const double delta = kosten() - vorher;
+        if (delta <= 0 || zufall(rng) < std::exp(-delta / temperatur)) {
+            zeilenListe[z] = neu;
+        } else {
+            zeileAendern(neu, -1);
+            zeileAendern(alt, +1);
+        }
+    }
+    return zeilenListe;
+}
+
+std::vector<Block> OffeneTripel(int n, const std::vector<Block> &bloecke)
+{
+    std::vector<Block> offen;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c) {
+                const Block t = Block(1) << a | Block(1) << b | Block(1) << c;
+                if (std::none_of(bloecke.begin(), bloecke.end(), [t](Block r) { return (r & t) == t; }))
+                    offen.push_back(t);
+            }
+    return offen;
 }
 
 std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>> &erste,

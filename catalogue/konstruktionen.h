@@ -80,10 +80,20 @@ std::vector<Block> DreiAusVierInDreiTeilen(const std::vector<Block> &teil);
 std::vector<Block> PunkteVervielfachen(const std::vector<Block> &bloecke, int m, int s);
 
 // A Kirkman triple system on n points (n = 3 mod 6, n <= 33): (n - 1) / 2 parallel
-// classes of n / 3 disjoint triples, every pair of points in exactly one triple. Found by
-// randomized backtracking, one class after the other, with restarts; empty when none
-// turned up within a bounded search.
-std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat);
+// classes of n / 3 disjoint triples, every pair of points in exactly one triple, holding
+// the given triples (no two of them may share a pair). Found by randomized backtracking,
+// one class after the other, with restarts; empty when none turned up within a bounded
+// search.
+std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat, const std::vector<Block> &vorgegeben = {});
+
+// zeilen rows of 6 on n points (n <= 32) such that the triples lying in none of them share
+// no pair, so that a triple system may hold them all; found by annealing (cost: pairs in
+// more than one such triple, and a little for each such triple), fewest such triples
+// first once none share a pair. Empty when the time ran out first.
+std::vector<Block> RestAlsTeilsystem(int n, int zeilen, std::uint64_t saat, double sekunden);
+
+// The triples of 0..n-1 that lie in none of the rows.
+std::vector<Block> OffeneTripel(int n, const std::vector<Block> &bloecke);
 
 // Rows of 6 on two halves of n points (the second half shifted by n) from two Kirkman
 // systems: every triple of class i of the first joined with every triple of class i of

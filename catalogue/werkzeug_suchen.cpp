@@ -11,6 +11,7 @@
 #include "werkzeug.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -234,10 +235,11 @@ int Feld(const Optionen &o)
 }
 
 // A 3-covering with rows of 6 on v = 2n points, n = 3 mod 6: the rows joining the parallel
-// classes of two Kirkman systems on the halves hold every triple with points in both
-// halves (n^2 (n - 1) / 18 rows, as few as such triples allow: a row holds at most 18 of
-// them); each half then needs rows for the triples that are not in its system, searched
-// with the system's triples fixed. Last, all rows are searched together.
+// classes of a Kirkman system on each half hold every triple with points in both halves
+// (n^2 (n - 1) / 18 rows, as few as such triples allow: a row holds at most 18 of them)
+// and every triple of the system. Each half then gets the same rows for its other
+// triples: rows whose open triples share no pair are searched first, and a Kirkman system
+// holding those triples after them; attempts go on until one succeeds or the time is up.
 int Haelften(const Optionen &o)
 {
     const int i = o.von;
@@ -250,51 +252,47 @@ int Haelften(const Optionen &o)
         return 2;
     }
     const int ziel = z.festeTR ? z.festeTR : z.bekannt;
+    const int quer = n * n * (n - 1) / 18;
     for (int lauf = 0; lauf < o.laeufe; ++lauf) {
         const int bisher = GespeicherteZeilen(o.daten, i);
         if (bisher > 0 && bisher <= ziel)
             break;
-        const std::uint64_t saat = o.saat * 7919 + std::uint64_t(lauf) * 2;
-        const std::vector<std::vector<Block>> erste = KirkmanSystem(n, saat), zweite = KirkmanSystem(n, saat + 1);
-        if (erste.empty() || zweite.empty()) {
-            std::fprintf(stderr, "%d: no Kirkman triple system on %d points turned up\n", i, n);
-            return 1;
+        const int jeHaelfte = (std::min(ziel, bisher > 0 ? bisher - 1 : ziel) - quer) / 2;
+        if (jeHaelfte < 1)
+            break;
+        const auto start = std::chrono::steady_clock::now();
+        int versuche = 0;
+        bool gefunden = false;
+        for (;;) {
+            const double rest =
+                o.sekunden - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (rest <= 0)
+                break;
+            const std::uint64_t saat = (o.saat * 7919 + std::uint64_t(lauf)) * 1000003 + std::uint64_t(versuche++);
+            const std::vector<Block> haelfte = RestAlsTeilsystem(n, jeHaelfte, saat, rest);
+            if (haelfte.empty())
+                break;
+            const auto system = KirkmanSystem(n, saat, OffeneTripel(n, haelfte));
+            if (system.empty())
+                continue;
+            std::vector<Block> bloecke = KirkmanHaelftenVerbinden(system, system, n);
+            for (Block b : haelfte) {
+                bloecke.push_back(b);
+                bloecke.push_back(b << n);
+            }
+            gefunden = true;
+            std::printf("%d C(%d,6,3) halves: %d joining rows + 2 x %d = %d after %d attempts (target %d, file %d)\n",
+                        i, z.wz, quer, jeHaelfte, int(bloecke.size()), versuche, ziel, bisher);
+            std::fflush(stdout);
+            if ((bisher == 0 || int(bloecke.size()) < bisher) && Uebernehmen(o.daten, i, ZuEintrag(i, bloecke)))
+                std::printf("%d: stored %d rows\n", i, int(bloecke.size()));
+            break;
         }
-        std::vector<Block> bloecke = KirkmanHaelftenVerbinden(erste, zweite, n);
-        const int quer = int(bloecke.size());
-        const int haelfteZiel = (std::min(ziel, bisher > 0 ? bisher - 1 : ziel) - quer) / 2;
-        int haelften[2] = {0, 0};
-        for (int h = 0; h < 2; ++h) {
-            Suchaufgabe a;
-            a.v = n;
-            a.k = 6;
-            a.t = 3;
-            a.tStart = o.tStart;
-            a.tabu = o.tabu;
-            a.tEnde = o.tEnde;
-            for (const auto &klasse : h == 0 ? erste : zweite)
-                a.fest.insert(a.fest.end(), klasse.begin(), klasse.end());
-            Abdeckungssuche suche(a, saat * 31 + std::uint64_t(h));
-            const std::vector<Block> rest = suche.verkleinern(suche.gierig(), haelfteZiel, o.sekunden / 3);
-            haelften[h] = int(rest.size());
-            for (Block b : rest)
-                bloecke.push_back(b << (h * n));
+        if (!gefunden) {
+            std::printf("%d C(%d,6,3) halves: no %d rows per half with a Kirkman system in %d attempts\n", i, z.wz,
+                        jeHaelfte, versuche);
+            std::fflush(stdout);
         }
-        Suchaufgabe ganz;
-        ganz.v = z.wz;
-        ganz.k = 6;
-        ganz.t = 3;
-        ganz.tStart = o.tStart;
-        ganz.tabu = o.tabu;
-        ganz.tEnde = o.tEnde;
-        Abdeckungssuche suche(ganz, saat * 31 + 2);
-        const int zusammen = int(bloecke.size());
-        bloecke = suche.verkleinern(bloecke, std::min(ziel, bisher > 0 ? bisher - 1 : ziel), o.sekunden / 3);
-        std::printf("%d C(%d,6,3) halves: %d joining rows + %d + %d = %d, searched together %d (target %d, file %d)\n",
-                    i, z.wz, quer, haelften[0], haelften[1], zusammen, int(bloecke.size()), ziel, bisher);
-        std::fflush(stdout);
-        if ((bisher == 0 || int(bloecke.size()) < bisher) && Uebernehmen(o.daten, i, ZuEintrag(i, bloecke)))
-            std::printf("%d: stored %d rows\n", i, int(bloecke.size()));
     }
     return 0;
 }

@@ -359,6 +359,40 @@ private slots:
         QVERIFY(KirkmanSystem(13, 1).empty());
     }
 
+    // Rows for a half whose open triples share no pair, a Kirkman system holding those
+    // triples, and the joining rows: together a 3-covering of both halves. On 2 x 9 points it
+    // has 36 + 2 x 6 = 48 rows, the best known size of C(18,6,3).
+    void haelftenMitOffenenTripelnImSystem()
+    {
+        const int n = 9;
+        std::vector<Block> haelfte;
+        std::vector<std::vector<Block>> system;
+        for (std::uint64_t saat = 1; system.empty() && saat < 50; ++saat) {
+            haelfte = RestAlsTeilsystem(n, 6, saat, 20);
+            QCOMPARE(int(haelfte.size()), 6);
+            const auto offen = OffeneTripel(n, haelfte);
+            for (std::size_t i = 0; i < offen.size(); ++i)
+                for (std::size_t j = i + 1; j < offen.size(); ++j)
+                    QVERIFY(__builtin_popcountll(offen[i] & offen[j]) < 2);
+            system = KirkmanSystem(n, saat, offen);
+            for (Block t : offen)
+                QVERIFY(std::any_of(system.begin(), system.end(), [t](const std::vector<Block> &klasse) {
+                    return std::find(klasse.begin(), klasse.end(), t) != klasse.end();
+                }));
+        }
+        QVERIFY(!system.empty());
+        std::vector<Block> bloecke = KirkmanHaelftenVerbinden(system, system, n);
+        for (Block b : haelfte) {
+            bloecke.push_back(b);
+            bloecke.push_back(b << n);
+        }
+        QCOMPARE(int(bloecke.size()), 48);
+        QVERIFY(OffeneTripel(2 * n, bloecke).empty());
+        // Triples that share a pair cannot both be in a triple system.
+        const std::vector<Block> streitend = {Block(7), Block(11)};
+        QVERIFY(KirkmanSystem(n, 1, streitend).empty());
+    }
+
     // Rows for one pair of parts that hold every triple with two or three points in the first
     // part, copied onto the three cyclic pairs, give 3 hits whenever 4 drawn lie in the 27.
     void dreiAusVierInDreiTeilen()
