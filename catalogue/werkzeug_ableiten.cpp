@@ -179,7 +179,7 @@ int Ableiten(const Optionen &o)
             Abdeckungssuche suche(a, ++saat);
             if (o.sekunden > 0 && int(kandidat.size()) > ziel) {
                 kandidat = suche.verkleinern(kandidat, ziel, o.sekunden);
-                std::printf(", annealed %d", int(kandidat.size()));
+                std::printf(o.tabu > 0 ? ", tabu search %d" : ", annealed %d", int(kandidat.size()));
             }
             std::printf(" (target %d)\n", ziel);
             std::fflush(stdout);

@@ -70,10 +70,10 @@ int Gruppe(const Optionen &o)
         std::vector<Block> bloecke = suche.verkleinern(g.gestutzt, teilZiel, o.sekunden / 2);
         const int gefunden = int(bloecke.size() + steiner.size());
         std::printf("%d C(%d,%d,%d) group %s run %d: %d orbits/%d requirement orbits, union %d, pruned %d, "
-                    "annealed %d (target %d, file %d)\n",
+                    "%s %d (target %d, file %d)\n",
                     i, z.wz, z.rg, z.ga, o.gruppe.c_str(), lauf, g.spalten, g.zeilen,
                     int(g.bahnenUeberdeckung.size() + steiner.size()), int(g.gestutzt.size() + steiner.size()),
-                    gefunden, ziel, bisher);
+                    o.tabu > 0 ? "tabu search" : "annealed", gefunden, ziel, bisher);
         if (!lotto && gefunden < z.bekannt)
             std::printf("*** %d: %d rows, below the best known %d ***\n", i, gefunden, z.bekannt);
         if (lotto && gefunden < z.festeTR)
