@@ -572,11 +572,11 @@ std::vector<std::vector<Block>> KirkmanSystem(int n, std::uint64_t saat, const s
     // The third point that a pair of a given triple must go with (-1: free).
     std::vector<std::vector<int>> dritter(std::size_t(n), std::vector<int>(std::size_t(n), -1));
     for (Block t : vorgegeben) {
-        int p[3], m = 0;
-        for (Block x = t; x && m < 3; x &= x - 1)
-            p[m++] = __builtin_ctzll(x);
-        if (m != 3 || __builtin_popcountll(t) != 3 || p[2] >= n)
+        if (__builtin_popcountll(t) != 3 || t >> n)
             return {};
+        int p[3], m = 0;
+        for (Block x = t; x; x &= x - 1)
+            p[m++] = __builtin_ctzll(x);
         for (int i = 0; i < 3; ++i) {
             const int a = p[i], b = p[(i + 1) % 3], c = p[(i + 2) % 3];
             if (dritter[a][b] >= 0 && dritter[a][b] != c)

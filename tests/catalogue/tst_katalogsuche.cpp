@@ -388,6 +388,7 @@ private slots:
         }
         QCOMPARE(int(bloecke.size()), 48);
         QVERIFY(OffeneTripel(2 * n, bloecke).empty());
+        QVERIFY(AbdeckungErfuellt(2 * n, 6, 48, AlsReihen(bloecke).data(), 3));
         // Triples that share a pair cannot both be in a triple system.
         const std::vector<Block> streitend = {Block(7), Block(11)};
         QVERIFY(KirkmanSystem(n, 1, streitend).empty());
