@@ -259,6 +259,18 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
                 for (int m = (v - f) / r, a = 1; a < m; ++a)
                     if (const int o = ordnungModulo(a, m); o > 0 && o <= 6)
                         dazu(m, r, f, a);
+    // On one copy also the larger multiplier groups, one multiplier per order: over a prime
+    // m they are the subgroups of the cyclic group of units, and the full affine group
+    // belongs to them.
+    for (int f = 0; f <= 3; ++f) {
+        const int m = v - f;
+        std::vector<bool> gesehen(std::size_t(m > 0 ? m : 0) + 1, false);
+        for (int a = 2; a < m; ++a)
+            if (const int o = ordnungModulo(a, m); o > 6 && !gesehen[std::size_t(o)]) {
+                gesehen[std::size_t(o)] = true;
+                dazu(m, 1, f, a);
+            }
+    }
     for (int f = 0; f <= 10; ++f)
         for (int r = 1; r <= 10; ++r) {
             // Small groups leave many rows in short orbits, so their orbit lengths need not
@@ -303,14 +315,14 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
         }
     }
     // Affine groups over the fields that are not prime (the prime ones are the cyclic groups
-    // with a multiplier above): on one copy with up to 6 fixed points, with and without the
-    // Frobenius map; then on one copy with 7 to 10 fixed points and on 2 to 4 copies with up
-    // to 6, without it.
+    // with a multiplier above): on one copy with up to 6 fixed points and every multiplier
+    // group, with and without the Frobenius map; then on one copy with 7 to 10 fixed points
+    // and on 2 to 4 copies with up to 6, without it (on several copies with d <= 8).
     for (int r = 1; r <= 4; ++r)
         for (int f = 0; f <= (r == 1 ? 10 : 6); ++f) {
             const int q = (v - f) / r;
             if (Koerper k; (v - f) % r == 0 && q >= 4 && k.init(q) && k.n >= 2)
-                for (int d = 1; d <= 8; ++d)
+                for (int d = 1; d <= (r == 1 && f <= 6 ? q - 1 : 8); ++d)
                     if ((q - 1) % d == 0)
                         for (int frobenius = 0; frobenius <= (r == 1 && f <= 6 ? 1 : 0); ++frobenius) {
                             std::string g = "agl:" + std::to_string(q) + ',' + std::to_string(d) + ',' + std::to_string(f);

@@ -32,13 +32,14 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
 
 // The groups a screen for a design on v points with the given row count tries, as
 // descriptions for GruppeLesen: every "m,r,f,a,s" with f <= 3 fixed points, r <= 4 copies
-// and a multiplier a of order at most 6; then, up to 10 fixed points and 10 copies, those
+// and a multiplier a of order at most 6, on one copy also one multiplier of each larger
+// order; then, up to 10 fixed points and 10 copies, those
 // whose orbit length m (or m/2) divides the row count or that are small (2 <= m <= 6), with
 // a multiplier of order at most 3; then "m,r,f,a,s,h" with f <= 3, r <= 3 and a = 1 or -1; then the projective groups with
 // up to 3 fixed points (over fields that are not prime also with the Frobenius map) and the
-// affine groups over the fields of order p^n, n >= 2, with d <= 8: on one copy with up to 6
-// fixed points, with and without the Frobenius map, then on one copy with 7 to 10 and on 2
-// to 4 copies with up to 6 fixed points.
+// affine groups over the fields of order p^n, n >= 2: on one copy with up to 6 fixed points
+// and every d, with and without the Frobenius map, then with d <= 8 on one copy with 7 to
+// 10 and on 2 to 4 copies with up to 6 fixed points.
 std::vector<std::string> SiebGruppen(int v, int zeilen);
 
 // The orbit of a block under the group of the generators.
