@@ -259,18 +259,21 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
                 for (int m = (v - f) / r, a = 1; a < m; ++a)
                     if (const int o = ordnungModulo(a, m); o > 0 && o <= 6)
                         dazu(m, r, f, a);
-    // On one copy also the larger multiplier groups, one multiplier per order: over a prime
-    // m they are the subgroups of the cyclic group of units, and the full affine group
-    // belongs to them.
-    for (int f = 0; f <= 3; ++f) {
-        const int m = v - f;
-        std::vector<bool> gesehen(std::size_t(m > 0 ? m : 0) + 1, false);
-        for (int a = 2; a < m; ++a)
-            if (const int o = ordnungModulo(a, m); o > 6 && !gesehen[std::size_t(o)]) {
-                gesehen[std::size_t(o)] = true;
-                dazu(m, 1, f, a);
-            }
-    }
+    // On one or two copies with up to 6 fixed points also the larger multiplier groups, one
+    // multiplier per order: over a prime m they are the subgroups of the cyclic group of
+    // units, and the full affine group belongs to them.
+    for (int f = 0; f <= 6; ++f)
+        for (int r = 1; r <= 2; ++r) {
+            if ((v - f) % r != 0 || (v - f) / r < 3)
+                continue;
+            const int m = (v - f) / r;
+            std::vector<bool> gesehen(std::size_t(m) + 1, false);
+            for (int a = 2; a < m; ++a)
+                if (const int o = ordnungModulo(a, m); o > 6 && !gesehen[std::size_t(o)]) {
+                    gesehen[std::size_t(o)] = true;
+                    dazu(m, r, f, a);
+                }
+        }
     for (int f = 0; f <= 10; ++f)
         for (int r = 1; r <= 10; ++r) {
             // Small groups leave many rows in short orbits, so their orbit lengths need not

@@ -32,8 +32,8 @@ bool GruppeLesen(const std::string &beschreibung, int v, std::vector<Permutation
 
 // The groups a screen for a design on v points with the given row count tries, as
 // descriptions for GruppeLesen: every "m,r,f,a,s" with f <= 3 fixed points, r <= 4 copies
-// and a multiplier a of order at most 6, on one copy also one multiplier of each larger
-// order; then, up to 10 fixed points and 10 copies, those
+// and a multiplier a of order at most 6, and on one or two copies with f <= 6 also one
+// multiplier of each larger order; then, up to 10 fixed points and 10 copies, those
 // whose orbit length m (or m/2) divides the row count or that are small (2 <= m <= 6), with
 // a multiplier of order at most 3; then "m,r,f,a,s,h" with f <= 3, r <= 3 and a = 1 or -1; then the projective groups with
 // up to 3 fixed points (over fields that are not prime also with the Frobenius map) and the

@@ -553,6 +553,7 @@ private slots:
         QTest::newRow("a short orbit beside the copy") << 18 << 60 << "16,1,0,15,0,2" << "16,1,0,7,0,2";
         QTest::newRow("a small group, many fixed points") << 14 << 151 << "3,2,8,2,1" << "7,1,7,1,0";
         QTest::newRow("one multiplier per larger order") << 29 << 43 << "29,1,0,2,0" << "29,1,0,3,0";
+        QTest::newRow("a larger order on two copies") << 30 << 118 << "13,2,4,2,1" << "13,2,4,6,1";
         QTest::newRow("the full affine group over GF(27)") << 27 << 37 << "agl:27,26,0" << "agl:27,26,7";
     }
     void siebGruppen()
