@@ -253,26 +253,25 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
             gruppen.push_back(std::to_string(m) + ',' + std::to_string(r) + ',' + std::to_string(f) + ',' +
                               std::to_string(a) + ',' + std::to_string(s));
     };
-    for (int f = 0; f <= 3; ++f)
-        for (int r = 1; r <= 4; ++r)
-            if ((v - f) % r == 0 && (v - f) / r >= 3)
-                for (int m = (v - f) / r, a = 1; a < m; ++a)
-                    if (const int o = ordnungModulo(a, m); o > 0 && o <= 6)
-                        dazu(m, r, f, a);
-    // On one or two copies with up to 6 fixed points also the larger multiplier groups, one
-    // multiplier per order: over a prime m they are the subgroups of the cyclic group of
-    // units, and the full affine group belongs to them.
+    // Every multiplier of order at most 6 with f <= 3; on one or two copies with up to 6
+    // fixed points also the larger multiplier groups, one multiplier per order: over a prime
+    // m they are the subgroups of the cyclic group of units, and the full affine group
+    // belongs to them.
     for (int f = 0; f <= 6; ++f)
-        for (int r = 1; r <= 2; ++r) {
+        for (int r = 1; r <= 4; ++r) {
             if ((v - f) % r != 0 || (v - f) / r < 3)
                 continue;
             const int m = (v - f) / r;
             std::vector<bool> gesehen(std::size_t(m) + 1, false);
-            for (int a = 2; a < m; ++a)
-                if (const int o = ordnungModulo(a, m); o > 6 && !gesehen[std::size_t(o)]) {
+            for (int a = 1; a < m; ++a) {
+                const int o = ordnungModulo(a, m);
+                if (o > 0 && o <= 6 && f <= 3)
+                    dazu(m, r, f, a);
+                else if (o > 6 && r <= 2 && !gesehen[std::size_t(o)]) {
                     gesehen[std::size_t(o)] = true;
                     dazu(m, r, f, a);
                 }
+            }
         }
     for (int f = 0; f <= 10; ++f)
         for (int r = 1; r <= 10; ++r) {
@@ -324,10 +323,11 @@ std::vector<std::string> SiebGruppen(int v, int zeilen)
     for (int r = 1; r <= 4; ++r)
         for (int f = 0; f <= (r == 1 ? 10 : 6); ++f) {
             const int q = (v - f) / r;
+            const bool eineKopie = r == 1 && f <= 6;
             if (Koerper k; (v - f) % r == 0 && q >= 4 && k.init(q) && k.n >= 2)
-                for (int d = 1; d <= (r == 1 && f <= 6 ? q - 1 : 8); ++d)
+                for (int d = 1; d <= (eineKopie ? q - 1 : 8); ++d)
                     if ((q - 1) % d == 0)
-                        for (int frobenius = 0; frobenius <= (r == 1 && f <= 6 ? 1 : 0); ++frobenius) {
+                        for (int frobenius = 0; frobenius <= (eineKopie ? 1 : 0); ++frobenius) {
                             std::string g = "agl:" + std::to_string(q) + ',' + std::to_string(d) + ',' + std::to_string(f);
                             if (frobenius)
                                 g += ",1";
