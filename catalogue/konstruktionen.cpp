@@ -1,5 +1,7 @@
 #include "konstruktionen.h"
 
+#include "routinen.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -745,4 +747,175 @@ std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>
             for (Block b : zweite[i])
                 bloecke.push_back(a | b << n);
     return bloecke;
+}
+
+std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<Block> &fest, const std::vector<int> &g,
+                                                   std::uint64_t saat, int versuche, long knotenJeVersuch)
+{
+    // The pairs still to be held, numbered, and their orbits under g (the columns).
+    std::vector<int> paarNr(std::size_t(v * v), -1);
+    auto paar = [&](int a, int b) -> int & { return paarNr[std::size_t(std::min(a, b) * v + std::max(a, b))]; };
+    std::vector<bool> gehalten(std::size_t(v * v), false);
+    for (Block r : fest)
+        for (Block x = r; x; x &= x - 1)
+            for (Block y = x & (x - 1); y; y &= y - 1)
+                gehalten[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))] = true;
+    int spalten = 0;
+    for (int a = 0; a < v; ++a)
+        for (int b = a + 1; b < v; ++b) {
+            if (gehalten[std::size_t(a * v + b)] || paar(a, b) >= 0)
+                continue;
+            for (int x = a, y = b; paar(x, y) < 0; x = g[std::size_t(x)], y = g[std::size_t(y)]) {
+                if (gehalten[std::size_t(std::min(x, y) * v + std::max(x, y))])
+                    return {}; // the fixed rows are not mapped onto themselves
+                paar(x, y) = spalten;
+            }
+            ++spalten;
+        }
+    auto bild = [&](Block b) {
+        Block r = 0;
+        for (; b; b &= b - 1)
+            r |= Block(1) << g[std::size_t(__builtin_ctzll(b))];
+        return r;
+    };
+    // The choices: orbits of 4-sets whose rows hold only open pairs, each at most once.
+    struct Wahl
+    {
+        std::vector<Block> zeilen;
+        std::vector<int> spalten;
+    };
+    std::vector<Wahl> wahlen;
+    int q[4];
+    KTeilmengeErste(q, 4);
+    do {
+        Block b = 0;
+        for (int p : q)
+            b |= Block(1) << p;
+        Wahl w;
+        for (Block c = b; std::find(w.zeilen.begin(), w.zeilen.end(), c) == w.zeilen.end(); c = bild(c))
+            w.zeilen.push_back(c);
+        if (*std::min_element(w.zeilen.begin(), w.zeilen.end()) != b)
+            continue; // the orbit was met at its smallest row
+        std::vector<int> paare, bahnen;
+        bool gut = true;
+        for (Block z : w.zeilen)
+            for (Block x = z; x && gut; x &= x - 1)
+                for (Block y = x & (x - 1); y && gut; y &= y - 1) {
+                    const int a = __builtin_ctzll(x), b2 = __builtin_ctzll(y);
+                    gut = paar(a, b2) >= 0;
+                    paare.push_back(a * v + b2);
+                    bahnen.push_back(paar(a, b2));
+                }
+        if (!gut)
+            continue;
+        std::sort(paare.begin(), paare.end());
+        if (std::adjacent_find(paare.begin(), paare.end()) != paare.end())
+            continue; // its rows would hold a pair twice
+        // Then every pair in the orbit of a pair it holds is held by one of its rows.
+        std::sort(bahnen.begin(), bahnen.end());
+        bahnen.erase(std::unique(bahnen.begin(), bahnen.end()), bahnen.end());
+        w.spalten = std::move(bahnen);
+        wahlen.push_back(std::move(w));
+    } while (KTeilmengeNaechste(q, v, 4) >= 0);
+
+    std::vector<std::vector<int>> jeSpalte(static_cast<std::size_t>(spalten));
+    for (int j = 0; j < int(wahlen.size()); ++j)
+        for (int s : wahlen[std::size_t(j)].spalten)
+            jeSpalte[std::size_t(s)].push_back(j);
+    std::mt19937_64 rng(saat);
+    std::vector<int> lebend(wahlen.size()), offen(static_cast<std::size_t>(spalten)), gewaehlt;
+    std::vector<bool> belegt(static_cast<std::size_t>(spalten));
+    long knoten = 0;
+    // Choosing j covers its columns and rules out every choice that meets one of them.
+    auto nehmen = [&](int j, std::vector<int> &raus) {
+        for (int s : wahlen[std::size_t(j)].spalten) {
+            belegt[std::size_t(s)] = true;
+            for (int k : jeSpalte[std::size_t(s)])
+                if (lebend[std::size_t(k)]) {
+                    lebend[std::size_t(k)] = 0;
+                    raus.push_back(k);
+                    for (int s2 : wahlen[std::size_t(k)].spalten)
+                        --offen[std::size_t(s2)];
+                }
+        }
+    };
+    auto zuruecknehmen = [&](int j, const std::vector<int> &raus) {
+        for (int k : raus) {
+            lebend[std::size_t(k)] = 1;
+            for (int s2 : wahlen[std::size_t(k)].spalten)
+                ++offen[std::size_t(s2)];
+        }
+        for (int s : wahlen[std::size_t(j)].spalten)
+            belegt[std::size_t(s)] = false;
+    };
+    std::function<bool(int)> suchen = [&](int rest) -> bool {
+        if (rest == 0)
+            return true;
+        if (++knoten > knotenJeVersuch)
+            return false;
+        int spalte = -1, gleich = 0;
+        for (int s = 0; s < spalten; ++s) {
+            if (belegt[std::size_t(s)])
+                continue;
+            if (spalte < 0 || offen[std::size_t(s)] < offen[std::size_t(spalte)]) {
+                spalte = s;
+                gleich = 1;
+            } else if (offen[std::size_t(s)] == offen[std::size_t(spalte)] && rng() % std::uint64_t(++gleich) == 0) {
+                spalte = s;
+            }
+        }
+        if (offen[std::size_t(spalte)] == 0)
+            return false;
+        std::vector<int> moeglich;
+        for (int j : jeSpalte[std::size_t(spalte)])
+            if (lebend[std::size_t(j)])
+                moeglich.push_back(j);
+        std::shuffle(moeglich.begin(), moeglich.end(), rng);
+        for (int j : moeglich) {
+            std::vector<int> raus;
+            nehmen(j, raus);
+            gewaehlt.push_back(j);
+            if (suchen(rest - int(wahlen[std::size_t(j)].spalten.size())))
+                return true;
+            gewaehlt.pop_back();
+            zuruecknehmen(j, raus);
+            if (knoten > knotenJeVersuch)
+                return false;
+        }
+        return false;
+    };
+    for (int versuch = 0; versuch < versuche; ++versuch) {
+        std::fill(lebend.begin(), lebend.end(), 1);
+        std::fill(belegt.begin(), belegt.end(), false);
+        for (int s = 0; s < spalten; ++s)
+            offen[std::size_t(s)] = int(jeSpalte[std::size_t(s)].size());
+        gewaehlt.clear();
+        knoten = 0;
+        if (suchen(spalten)) {
+            std::vector<Block> zeilen;
+            for (int j : gewaehlt)
+                for (Block z : wahlen[std::size_t(j)].zeilen)
+                    zeilen.push_back(z);
+            return zeilen;
+        }
+    }
+    return {};
+}
+
+std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v)
+{
+    if (v < 19 || (v % 12 != 7 && v % 12 != 10) || v > 64)
+        return {};
+    // u = 0, w = 1, s0 = 8, s1 = 9 stay; the triples 2..4, 5..7, 10..12, ... turn.
+    const std::vector<Block> vier = {Block(0x303), Block(0x27), Block(0x4b), Block(0x93)};
+    std::vector<int> g(static_cast<std::size_t>(v));
+    for (int p = 0; p < v; ++p)
+        g[std::size_t(p)] = (p <= 1 || p == 8 || p == 9)
+            ? p
+            : (p < 8 ? 2 + (p - 2) / 3 * 3 + (p - 1) % 3 : 10 + (p - 10) / 3 * 3 + (p - 9) % 3);
+    std::vector<Block> rest = ViererZerlegungUnterPermutation(v, vier, g, std::uint64_t(v), 20, 200000);
+    if (rest.empty())
+        return {};
+    rest.insert(rest.end(), vier.begin(), vier.end());
+    return rest;
 }

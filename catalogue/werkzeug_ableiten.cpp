@@ -34,6 +34,8 @@ int Ableiten(const Optionen &o)
     auto schluessel = [](int v, int k, int t) { return (v * 64 + k) * 64 + t; };
     std::map<int, std::vector<Block>> beste;
     auto merken = [&](int v, int k, int t, const std::vector<Block> &b) {
+        if (b.empty())
+            return; // a construction that found nothing
         auto it = beste.find(schluessel(v, k, t));
         if (it == beste.end() || b.size() < it->second.size())
             beste[schluessel(v, k, t)] = b;
@@ -53,6 +55,9 @@ int Ableiten(const Optionen &o)
     merken(28, 4, 2, DifferenzfamilieEntwickeln({3, 3, 3}, 4, {1, 0, 0}, true));
     merken(45, 5, 2, DifferenzfamilieEntwickeln({3, 3, 5}, 5, {0, 0, 1}, false));
     merken(41, 5, 2, DifferenzfamilieEntwickeln({41}, 5, {0}, false));
+    // Pair coverings with one pair in four rows and all others in one, at the Schoenheim bound.
+    for (int v : {31, 34})
+        merken(v, 4, 2, PaarUeberdeckungMitVierfachemPaar(v));
     auto gespeichert = [&](int v, int k, int t) -> const std::vector<Block> * {
         auto it = beste.find(schluessel(v, k, t));
         return it == beste.end() ? nullptr : &it->second;

@@ -209,6 +209,37 @@ private slots:
             QCOMPARE(__builtin_popcountll(b), 4);
     }
 
+    void paarUeberdeckungMitVierfachemPaar_data()
+    {
+        QTest::addColumn<int>("v");
+        QTest::newRow("C(31,4,2) = 78") << 31;
+        QTest::newRow("C(34,4,2) = 94") << 34;
+    }
+
+    void paarUeberdeckungMitVierfachemPaar()
+    {
+        // At the Schoenheim bound: the pair {0,1} in four rows, every other pair in one.
+        QFETCH(int, v);
+        const auto bloecke = PaarUeberdeckungMitVierfachemPaar(v);
+        QCOMPARE(int(bloecke.size()), (v * (v - 1) / 2 + 3) / 6);
+        std::vector<int> anzahl(static_cast<std::size_t>(v * v), 0);
+        for (Block b : bloecke) {
+            QCOMPARE(__builtin_popcountll(b), 4);
+            for (Block x = b; x; x &= x - 1)
+                for (Block y = x & (x - 1); y; y &= y - 1)
+                    ++anzahl[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))];
+        }
+        for (int a = 0; a < v; ++a)
+            for (int b = a + 1; b < v; ++b)
+                QCOMPARE(anzahl[std::size_t(a * v + b)], a == 0 && b == 1 ? 4 : 1);
+        // Other v get nothing; so does a map that moves the fixed rows.
+        QVERIFY(PaarUeberdeckungMitVierfachemPaar(v + 1).empty());
+        std::vector<int> tausch(static_cast<std::size_t>(v));
+        for (int p = 0; p < v; ++p)
+            tausch[std::size_t(p)] = p == 0 ? 5 : p == 5 ? 0 : p;
+        QVERIFY(ViererZerlegungUnterPermutation(v, {Block(0xf)}, tausch, 1, 1, 10).empty());
+    }
+
     void differenzfamilieErgibtPaarsystem_data()
     {
         QTest::addColumn<QVector<int>>("moduli");
