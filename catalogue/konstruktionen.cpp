@@ -749,40 +749,39 @@ std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>
     return bloecke;
 }
 
-std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<Block> &fest, const std::vector<int> &g,
+std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<int> &bedarf, const std::vector<int> &g,
                                                    std::uint64_t saat, int versuche, long knotenJeVersuch)
 {
-    // The pairs still to be held, numbered, and their orbits under g (the columns).
-    std::vector<int> paarNr(std::size_t(v * v), -1);
+    // The pairs still to be held and their orbits under g (the columns), each with the
+    // number of times its pairs are to be held.
+    std::vector<int> paarNr(static_cast<std::size_t>(v * v), -1);
     auto paar = [&](int a, int b) -> int & { return paarNr[std::size_t(std::min(a, b) * v + std::max(a, b))]; };
-    std::vector<bool> gehalten(std::size_t(v * v), false);
-    for (Block r : fest)
-        for (Block x = r; x; x &= x - 1)
-            for (Block y = x & (x - 1); y; y &= y - 1)
-                gehalten[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))] = true;
-    int spalten = 0;
+    auto wieOft = [&](int a, int b) { return bedarf[std::size_t(std::min(a, b) * v + std::max(a, b))]; };
+    std::vector<int> soll;
     for (int a = 0; a < v; ++a)
         for (int b = a + 1; b < v; ++b) {
-            if (gehalten[std::size_t(a * v + b)] || paar(a, b) >= 0)
+            if (wieOft(a, b) == 0 || paar(a, b) >= 0)
                 continue;
             for (int x = a, y = b; paar(x, y) < 0; x = g[std::size_t(x)], y = g[std::size_t(y)]) {
-                if (gehalten[std::size_t(std::min(x, y) * v + std::max(x, y))])
-                    return {}; // the fixed rows are not mapped onto themselves
-                paar(x, y) = spalten;
+                if (wieOft(x, y) != wieOft(a, b))
+                    return {}; // g does not keep the demand
+                paar(x, y) = int(soll.size());
             }
-            ++spalten;
+            soll.push_back(wieOft(a, b));
         }
+    const int spalten = int(soll.size());
     auto bild = [&](Block b) {
         Block r = 0;
         for (; b; b &= b - 1)
             r |= Block(1) << g[std::size_t(__builtin_ctzll(b))];
         return r;
     };
-    // The choices: orbits of 4-sets whose rows hold only open pairs, each at most once.
+    // The choices: orbits of 4-sets whose rows hold each pair at most as often as needed;
+    // per column, how often its pairs lie in the orbit's rows.
     struct Wahl
     {
         std::vector<Block> zeilen;
-        std::vector<int> spalten;
+        std::vector<std::pair<int, int>> spalten;
     };
     std::vector<Wahl> wahlen;
     int q[4];
@@ -796,7 +795,7 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<Bloc
             w.zeilen.push_back(c);
         if (*std::min_element(w.zeilen.begin(), w.zeilen.end()) != b)
             continue; // the orbit was met at its smallest row
-        std::vector<int> paare, bahnen;
+        std::vector<int> paare;
         bool gut = true;
         for (Block z : w.zeilen)
             for (Block x = z; x && gut; x &= x - 1)
@@ -804,58 +803,75 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<Bloc
                     const int a = __builtin_ctzll(x), b2 = __builtin_ctzll(y);
                     gut = paar(a, b2) >= 0;
                     paare.push_back(a * v + b2);
-                    bahnen.push_back(paar(a, b2));
                 }
         if (!gut)
             continue;
         std::sort(paare.begin(), paare.end());
-        if (std::adjacent_find(paare.begin(), paare.end()) != paare.end())
-            continue; // its rows would hold a pair twice
-        // Then every pair in the orbit of a pair it holds is held by one of its rows.
-        std::sort(bahnen.begin(), bahnen.end());
-        bahnen.erase(std::unique(bahnen.begin(), bahnen.end()), bahnen.end());
-        w.spalten = std::move(bahnen);
-        wahlen.push_back(std::move(w));
+        for (std::size_t i = 0; i < paare.size() && gut;) {
+            std::size_t j = i;
+            while (j < paare.size() && paare[j] == paare[i])
+                ++j;
+            const int a = paare[i] / v, b2 = paare[i] % v;
+            gut = int(j - i) <= wieOft(a, b2);
+            // Every pair of an orbit lies in the invariant rows equally often.
+            const int spalte = paar(a, b2);
+            if (gut
+                && std::find_if(w.spalten.begin(), w.spalten.end(), [&](const auto &e) { return e.first == spalte; })
+                    == w.spalten.end())
+                w.spalten.push_back({spalte, int(j - i)});
+            i = j;
+        }
+        if (gut)
+            wahlen.push_back(std::move(w));
     } while (KTeilmengeNaechste(q, v, 4) >= 0);
 
     std::vector<std::vector<int>> jeSpalte(static_cast<std::size_t>(spalten));
     for (int j = 0; j < int(wahlen.size()); ++j)
-        for (int s : wahlen[std::size_t(j)].spalten)
+        for (const auto &[s, n] : wahlen[std::size_t(j)].spalten)
             jeSpalte[std::size_t(s)].push_back(j);
     std::mt19937_64 rng(saat);
-    std::vector<int> lebend(wahlen.size()), offen(static_cast<std::size_t>(spalten)), gewaehlt;
-    std::vector<bool> belegt(static_cast<std::size_t>(spalten));
+    std::vector<int> lebend(wahlen.size()), offen(static_cast<std::size_t>(spalten)), rest, gewaehlt;
     long knoten = 0;
-    // Choosing j covers its columns and rules out every choice that meets one of them.
+    auto passt = [&](int k) {
+        for (const auto &[s, n] : wahlen[std::size_t(k)].spalten)
+            if (rest[std::size_t(s)] < n)
+                return false;
+        return true;
+    };
+    auto toeten = [&](int k, std::vector<int> &raus) {
+        lebend[std::size_t(k)] = 0;
+        raus.push_back(k);
+        for (const auto &[s, n] : wahlen[std::size_t(k)].spalten)
+            --offen[std::size_t(s)];
+    };
+    // Choosing j lowers the demand of its columns and rules out j and every choice that
+    // no longer fits.
     auto nehmen = [&](int j, std::vector<int> &raus) {
-        for (int s : wahlen[std::size_t(j)].spalten) {
-            belegt[std::size_t(s)] = true;
+        toeten(j, raus);
+        for (const auto &[s, n] : wahlen[std::size_t(j)].spalten)
+            rest[std::size_t(s)] -= n;
+        for (const auto &[s, n] : wahlen[std::size_t(j)].spalten)
             for (int k : jeSpalte[std::size_t(s)])
-                if (lebend[std::size_t(k)]) {
-                    lebend[std::size_t(k)] = 0;
-                    raus.push_back(k);
-                    for (int s2 : wahlen[std::size_t(k)].spalten)
-                        --offen[std::size_t(s2)];
-                }
-        }
+                if (lebend[std::size_t(k)] && !passt(k))
+                    toeten(k, raus);
     };
     auto zuruecknehmen = [&](int j, const std::vector<int> &raus) {
+        for (const auto &[s, n] : wahlen[std::size_t(j)].spalten)
+            rest[std::size_t(s)] += n;
         for (int k : raus) {
             lebend[std::size_t(k)] = 1;
-            for (int s2 : wahlen[std::size_t(k)].spalten)
-                ++offen[std::size_t(s2)];
+            for (const auto &[s, n] : wahlen[std::size_t(k)].spalten)
+                ++offen[std::size_t(s)];
         }
-        for (int s : wahlen[std::size_t(j)].spalten)
-            belegt[std::size_t(s)] = false;
     };
-    std::function<bool(int)> suchen = [&](int rest) -> bool {
-        if (rest == 0)
+    std::function<bool(int)> suchen = [&](int offeneSpalten) -> bool {
+        if (offeneSpalten == 0)
             return true;
         if (++knoten > knotenJeVersuch)
             return false;
         int spalte = -1, gleich = 0;
         for (int s = 0; s < spalten; ++s) {
-            if (belegt[std::size_t(s)])
+            if (rest[std::size_t(s)] == 0)
                 continue;
             if (spalte < 0 || offen[std::size_t(s)] < offen[std::size_t(spalte)]) {
                 spalte = s;
@@ -873,9 +889,12 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<Bloc
         std::shuffle(moeglich.begin(), moeglich.end(), rng);
         for (int j : moeglich) {
             std::vector<int> raus;
+            int erledigt = 0;
+            for (const auto &[s, n] : wahlen[std::size_t(j)].spalten)
+                erledigt += rest[std::size_t(s)] == n;
             nehmen(j, raus);
             gewaehlt.push_back(j);
-            if (suchen(rest - int(wahlen[std::size_t(j)].spalten.size())))
+            if (suchen(offeneSpalten - erledigt))
                 return true;
             gewaehlt.pop_back();
             zuruecknehmen(j, raus);
@@ -886,7 +905,7 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<Bloc
     };
     for (int versuch = 0; versuch < versuche; ++versuch) {
         std::fill(lebend.begin(), lebend.end(), 1);
-        std::fill(belegt.begin(), belegt.end(), false);
+        rest = soll;
         for (int s = 0; s < spalten; ++s)
             offen[std::size_t(s)] = int(jeSpalte[std::size_t(s)].size());
         gewaehlt.clear();
@@ -902,20 +921,67 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<Bloc
     return {};
 }
 
+namespace {
+
+// Demand for ViererZerlegungUnterPermutation: every pair once, less the pairs of the given rows.
+std::vector<int> BedarfOhne(int v, const std::vector<Block> &zeilen)
+{
+    std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1);
+    for (Block r : zeilen)
+        for (Block x = r; x; x &= x - 1)
+            for (Block y = x & (x - 1); y; y &= y - 1)
+                bedarf[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))] = 0;
+    return bedarf;
+}
+
+// The map of order 3 that fixes the points in fix and turns the others, in ascending
+// order, in triples.
+std::vector<int> DreierDrehung(int v, const std::vector<int> &fix)
+{
+    std::vector<int> g(static_cast<std::size_t>(v)), drehend;
+    for (int p = 0; p < v; ++p) {
+        g[std::size_t(p)] = p;
+        if (std::find(fix.begin(), fix.end(), p) == fix.end())
+            drehend.push_back(p);
+    }
+    for (std::size_t i = 0; i + 2 < drehend.size(); i += 3)
+        for (std::size_t j = 0; j < 3; ++j)
+            g[std::size_t(drehend[i + j])] = drehend[i + (j + 1) % 3];
+    return g;
+}
+
+} // namespace
+
 std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v)
 {
     if (v < 19 || (v % 12 != 7 && v % 12 != 10) || v > 64)
         return {};
     // u = 0, w = 1, s0 = 8, s1 = 9 stay; the triples 2..4, 5..7, 10..12, ... turn.
     const std::vector<Block> vier = {Block(0x303), Block(0x27), Block(0x4b), Block(0x93)};
-    std::vector<int> g(static_cast<std::size_t>(v));
-    for (int p = 0; p < v; ++p)
-        g[std::size_t(p)] = (p <= 1 || p == 8 || p == 9)
-            ? p
-            : (p < 8 ? 2 + (p - 2) / 3 * 3 + (p - 1) % 3 : 10 + (p - 10) / 3 * 3 + (p - 9) % 3);
-    std::vector<Block> rest = ViererZerlegungUnterPermutation(v, vier, g, std::uint64_t(v), 20, 200000);
+    std::vector<Block> rest = ViererZerlegungUnterPermutation(v, BedarfOhne(v, vier), DreierDrehung(v, {0, 1, 8, 9}),
+                                                              std::uint64_t(v), 20, 200000);
     if (rest.empty())
         return {};
     rest.insert(rest.end(), vier.begin(), vier.end());
     return rest;
+}
+
+std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v)
+{
+    if (v < 15 || (v % 12 != 3 && v % 12 != 9) || v > 64)
+        return {};
+    // z = 0 with the pairs to p1 = 1 and to the triple 2..4 twice; the fixed points 5..8
+    // matched as 5-6 and 7-8, the other triples matched in pairs of triples: point i of one
+    // with point i of the next. Every other pair once.
+    std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1);
+    auto doppelt = [&](int a, int b) { bedarf[std::size_t(std::min(a, b) * v + std::max(a, b))] = 2; };
+    for (int p = 1; p <= 4; ++p)
+        doppelt(0, p);
+    doppelt(5, 6);
+    doppelt(7, 8);
+    for (int p = 9; p + 5 < v; p += 6)
+        for (int i = 0; i < 3; ++i)
+            doppelt(p + i, p + 3 + i);
+    return ViererZerlegungUnterPermutation(v, bedarf, DreierDrehung(v, {0, 1, 5, 6, 7, 8}), std::uint64_t(v), 20,
+                                           200000);
 }

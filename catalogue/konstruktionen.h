@@ -103,17 +103,23 @@ std::vector<Block> OffeneTripel(int n, const std::vector<Block> &bloecke);
 std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>> &erste,
                                             const std::vector<std::vector<Block>> &zweite, int n);
 
-// Rows of 4 points that hold every pair of the points 0..v-1 not held by a row of fest
-// exactly once and that g (a permutation of the points mapping the rows of fest onto
-// themselves) maps onto themselves. Found by backtracking over the orbits of the pairs
-// under g, always at the orbit with the fewest choices left, in random order and with
-// restarts. Empty when nothing turned up in versuche restarts of knotenJeVersuch steps.
-std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<Block> &fest, const std::vector<int> &g,
+// Rows of 4 points that hold every pair {a, b} (a < b) of the points 0..v-1 exactly
+// bedarf[a * v + b] times and that g (a permutation of the points that keeps the demand)
+// maps onto themselves. Found by backtracking over the orbits of the pairs under g, always
+// at the orbit with the fewest choices left, in random order and with restarts. Empty when
+// nothing turned up in versuche restarts of knotenJeVersuch steps.
+std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<int> &bedarf, const std::vector<int> &g,
                                                    std::uint64_t saat, int versuche, long knotenJeVersuch);
 
 // C(v,4,2) at the Schoenheim bound (v(v-1)/2 + 3)/6 for v = 7 or 10 (mod 12): the pair
 // {0,1} lies in four rows, every other pair in exactly one. The rows {0,1,8,9}, {0,1,2,5},
 // {0,1,3,6} and {0,1,4,7}, the others invariant under the map of order 3 that fixes 0, 1,
-// 8 and 9 and turns the triples 2..4, 5..7, 10..12, ... Empty for other v or when the
-// search finds nothing.
+// 8 and 9 and turns the other points in triples. Empty for other v or when the search
+// finds nothing.
 std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v);
+
+// C(v,4,2) at the Schoenheim bound (v(v-1)/2 + (v+3)/2)/6 for v = 3 or 9 (mod 12): the
+// pairs of point 0 with 1..4 and a matching of the points 5..v-1 lie in two rows, every
+// other pair in one; the rows invariant under the map of order 3 that fixes 0, 1 and 5..8.
+// Empty for other v or when the search finds nothing.
+std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v);

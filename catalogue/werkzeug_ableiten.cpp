@@ -55,9 +55,11 @@ int Ableiten(const Optionen &o)
     merken(28, 4, 2, DifferenzfamilieEntwickeln({3, 3, 3}, 4, {1, 0, 0}, true));
     merken(45, 5, 2, DifferenzfamilieEntwickeln({3, 3, 5}, 5, {0, 0, 1}, false));
     merken(41, 5, 2, DifferenzfamilieEntwickeln({41}, 5, {0}, false));
-    // Pair coverings with one pair in four rows and all others in one, at the Schoenheim bound.
+    // Pair coverings at the Schoenheim bound: one pair in four rows and all others in one,
+    // or a few pairs in two rows.
     for (int v : {31, 34})
         merken(v, 4, 2, PaarUeberdeckungMitVierfachemPaar(v));
+    merken(33, 4, 2, PaarUeberdeckungMitDoppeltenPaaren(33));
     auto gespeichert = [&](int v, int k, int t) -> const std::vector<Block> * {
         auto it = beste.find(schluessel(v, k, t));
         return it == beste.end() ? nullptr : &it->second;

@@ -209,19 +209,21 @@ private slots:
             QCOMPARE(__builtin_popcountll(b), 4);
     }
 
-    void paarUeberdeckungMitVierfachemPaar_data()
+    void paarUeberdeckungAnDerSchoenheimSchranke_data()
     {
         QTest::addColumn<int>("v");
-        QTest::newRow("C(31,4,2) = 78") << 31;
-        QTest::newRow("C(34,4,2) = 94") << 34;
+        QTest::newRow("C(31,4,2) = 78, one pair four times") << 31;
+        QTest::newRow("C(34,4,2) = 94, one pair four times") << 34;
+        QTest::newRow("C(33,4,2) = 91, pairs twice") << 33;
     }
 
-    void paarUeberdeckungMitVierfachemPaar()
+    void paarUeberdeckungAnDerSchoenheimSchranke()
     {
-        // At the Schoenheim bound: the pair {0,1} in four rows, every other pair in one.
         QFETCH(int, v);
-        const auto bloecke = PaarUeberdeckungMitVierfachemPaar(v);
-        QCOMPARE(int(bloecke.size()), (v * (v - 1) / 2 + 3) / 6);
+        const bool vierfach = v % 12 == 7 || v % 12 == 10;
+        const auto bloecke = vierfach ? PaarUeberdeckungMitVierfachemPaar(v) : PaarUeberdeckungMitDoppeltenPaaren(v);
+        // The Schoenheim bound: ceil(v/4 * ceil((v-1)/3)).
+        QCOMPARE(int(bloecke.size()), (v * ((v + 1) / 3) + 3) / 4);
         std::vector<int> anzahl(static_cast<std::size_t>(v * v), 0);
         for (Block b : bloecke) {
             QCOMPARE(__builtin_popcountll(b), 4);
@@ -230,14 +232,21 @@ private slots:
                     ++anzahl[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))];
         }
         for (int a = 0; a < v; ++a)
-            for (int b = a + 1; b < v; ++b)
-                QCOMPARE(anzahl[std::size_t(a * v + b)], a == 0 && b == 1 ? 4 : 1);
-        // Other v get nothing; so does a map that moves the fixed rows.
-        QVERIFY(PaarUeberdeckungMitVierfachemPaar(v + 1).empty());
-        std::vector<int> tausch(static_cast<std::size_t>(v));
+            for (int b = a + 1; b < v; ++b) {
+                const int n = anzahl[std::size_t(a * v + b)];
+                if (vierfach)
+                    QCOMPARE(n, a == 0 && b == 1 ? 4 : 1);
+                else
+                    QVERIFY(n == 1 || n == 2);
+            }
+        // Other v get nothing; so does a map that does not keep the demand.
+        QVERIFY(
+            (vierfach ? PaarUeberdeckungMitVierfachemPaar(v + 1) : PaarUeberdeckungMitDoppeltenPaaren(v + 1)).empty());
+        std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1), tausch(static_cast<std::size_t>(v));
+        bedarf[1] = 0;
         for (int p = 0; p < v; ++p)
             tausch[std::size_t(p)] = p == 0 ? 5 : p == 5 ? 0 : p;
-        QVERIFY(ViererZerlegungUnterPermutation(v, {Block(0xf)}, tausch, 1, 1, 10).empty());
+        QVERIFY(ViererZerlegungUnterPermutation(v, bedarf, tausch, 1, 1, 10).empty());
     }
 
     void differenzfamilieErgibtPaarsystem_data()
@@ -572,20 +581,34 @@ private slots:
         QTest::addColumn<int>("zeilen");
         QTest::addColumn<QString>("dabei");
         QTest::addColumn<QString>("nicht");
-        QTest::newRow("Z_24") << 24 << 24 << "24,1,0,1,0" << "10,2,4,1,0";
-        QTest::newRow("three copies of Z_12") << 36 << 108 << "12,3,0,1,0" << "7,5,1,1,0";
-        QTest::newRow("six copies of Z_6") << 36 << 108 << "6,6,0,1,0" << "10,3,6,1,0";
-        QTest::newRow("projective line") << 30 << 75 << "pgl:29" << "8,3,6,1,0";
-        QTest::newRow("ten fixed points") << 50 << 130 << "10,4,10,1,1" << "10,4,10,3,1";
-        QTest::newRow("projective line with a fixed point") << 29 << 60 << "pgl:27,1" << "pgl:27,2";
-        QTest::newRow("characteristic 2, PSL is PGL") << 17 << 68 << "pgl:16" << "psl:16";
-        QTest::newRow("affine group with fixed points") << 27 << 100 << "agl:25,4,2" << "agl:25,5,2";
-        QTest::newRow("affine group on two copies") << 32 << 60 << "agl:16,3,0,0,2" << "agl:16,3,0,1,2";
-        QTest::newRow("a short orbit beside the copy") << 18 << 60 << "16,1,0,15,0,2" << "16,1,0,7,0,2";
-        QTest::newRow("a small group, many fixed points") << 14 << 151 << "3,2,8,2,1" << "7,1,7,1,0";
-        QTest::newRow("one multiplier per larger order") << 29 << 43 << "29,1,0,2,0" << "29,1,0,3,0";
-        QTest::newRow("a larger order on two copies") << 30 << 118 << "13,2,4,2,1" << "13,2,4,6,1";
-        QTest::newRow("the full affine group over GF(27)") << 27 << 37 << "agl:27,26,0" << "agl:27,26,7";
+        QTest::newRow("Z_24") << 24 << 24 << "24,1,0,1,0"
+                              << "10,2,4,1,0";
+        QTest::newRow("three copies of Z_12") << 36 << 108 << "12,3,0,1,0"
+                                              << "7,5,1,1,0";
+        QTest::newRow("six copies of Z_6") << 36 << 108 << "6,6,0,1,0"
+                                           << "10,3,6,1,0";
+        QTest::newRow("projective line") << 30 << 75 << "pgl:29"
+                                         << "8,3,6,1,0";
+        QTest::newRow("ten fixed points") << 50 << 130 << "10,4,10,1,1"
+                                          << "10,4,10,3,1";
+        QTest::newRow("projective line with a fixed point") << 29 << 60 << "pgl:27,1"
+                                                            << "pgl:27,2";
+        QTest::newRow("characteristic 2, PSL is PGL") << 17 << 68 << "pgl:16"
+                                                      << "psl:16";
+        QTest::newRow("affine group with fixed points") << 27 << 100 << "agl:25,4,2"
+                                                        << "agl:25,5,2";
+        QTest::newRow("affine group on two copies") << 32 << 60 << "agl:16,3,0,0,2"
+                                                    << "agl:16,3,0,1,2";
+        QTest::newRow("a short orbit beside the copy") << 18 << 60 << "16,1,0,15,0,2"
+                                                       << "16,1,0,7,0,2";
+        QTest::newRow("a small group, many fixed points") << 14 << 151 << "3,2,8,2,1"
+                                                          << "7,1,7,1,0";
+        QTest::newRow("one multiplier per larger order") << 29 << 43 << "29,1,0,2,0"
+                                                         << "29,1,0,3,0";
+        QTest::newRow("a larger order on two copies") << 30 << 118 << "13,2,4,2,1"
+                                                      << "13,2,4,6,1";
+        QTest::newRow("the full affine group over GF(27)") << 27 << 37 << "agl:27,26,0"
+                                                           << "agl:27,26,7";
     }
     void siebGruppen()
     {
