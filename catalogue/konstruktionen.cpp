@@ -749,8 +749,8 @@ std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>
     return bloecke;
 }
 
-std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<int> &bedarf, const std::vector<int> &g,
-                                                   std::uint64_t saat, int versuche, long knotenJeVersuch)
+std::vector<Block> ZerlegungUnterPermutation(int v, int k, const std::vector<int> &bedarf, const std::vector<int> &g,
+                                             std::uint64_t saat, int versuche, long knotenJeVersuch)
 {
     // The pairs still to be held and their orbits under g (the columns), each with the
     // number of times its pairs are to be held.
@@ -776,7 +776,7 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<int>
             r |= Block(1) << g[std::size_t(__builtin_ctzll(b))];
         return r;
     };
-    // The choices: orbits of 4-sets whose rows hold each pair at most as often as needed;
+    // The choices: orbits of k-sets whose rows hold each pair at most as often as needed;
     // per column, how often its pairs lie in the orbit's rows.
     struct Wahl
     {
@@ -784,12 +784,12 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<int>
         std::vector<std::pair<int, int>> spalten;
     };
     std::vector<Wahl> wahlen;
-    int q[4];
-    KTeilmengeErste(q, 4);
+    int q[64];
+    KTeilmengeErste(q, k);
     do {
         Block b = 0;
-        for (int p : q)
-            b |= Block(1) << p;
+        for (int i = 0; i < k; ++i)
+            b |= Block(1) << q[i];
         Wahl w;
         for (Block c = b; std::find(w.zeilen.begin(), w.zeilen.end(), c) == w.zeilen.end(); c = bild(c))
             w.zeilen.push_back(c);
@@ -823,7 +823,7 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<int>
         }
         if (gut)
             wahlen.push_back(std::move(w));
-    } while (KTeilmengeNaechste(q, v, 4) >= 0);
+    } while (KTeilmengeNaechste(q, v, k) >= 0);
 
     std::vector<std::vector<int>> jeSpalte(static_cast<std::size_t>(spalten));
     for (int j = 0; j < int(wahlen.size()); ++j)
@@ -923,7 +923,7 @@ std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<int>
 
 namespace {
 
-// Demand for ViererZerlegungUnterPermutation: every pair once, less the pairs of the given rows.
+// Demand for ZerlegungUnterPermutation: every pair once, less the pairs of the given rows.
 std::vector<int> BedarfOhne(int v, const std::vector<Block> &zeilen)
 {
     std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1);
@@ -952,14 +952,14 @@ std::vector<int> DreierDrehung(int v, const std::vector<int> &fix)
 
 } // namespace
 
-std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v)
+std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat, int versuche, long knotenJeVersuch)
 {
     if (v < 19 || (v % 12 != 7 && v % 12 != 10) || v > 64)
         return {};
     // u = 0, w = 1, s0 = 8, s1 = 9 stay; the triples 2..4, 5..7, 10..12, ... turn.
     const std::vector<Block> vier = {Block(0x303), Block(0x27), Block(0x4b), Block(0x93)};
-    std::vector<Block> rest = ViererZerlegungUnterPermutation(v, BedarfOhne(v, vier), DreierDrehung(v, {0, 1, 8, 9}),
-                                                              std::uint64_t(v), 20, 200000);
+    std::vector<Block> rest = ZerlegungUnterPermutation(v, 4, BedarfOhne(v, vier), DreierDrehung(v, {0, 1, 8, 9}), saat,
+                                                        versuche, knotenJeVersuch);
     if (rest.empty())
         return {};
     rest.insert(rest.end(), vier.begin(), vier.end());
@@ -982,6 +982,5 @@ std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v)
     for (int p = 9; p + 5 < v; p += 6)
         for (int i = 0; i < 3; ++i)
             doppelt(p + i, p + 3 + i);
-    return ViererZerlegungUnterPermutation(v, bedarf, DreierDrehung(v, {0, 1, 5, 6, 7, 8}), std::uint64_t(v), 20,
-                                           200000);
+    return ZerlegungUnterPermutation(v, 4, bedarf, DreierDrehung(v, {0, 1, 5, 6, 7, 8}), std::uint64_t(v), 20, 200000);
 }

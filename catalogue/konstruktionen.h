@@ -103,20 +103,21 @@ std::vector<Block> OffeneTripel(int n, const std::vector<Block> &bloecke);
 std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>> &erste,
                                             const std::vector<std::vector<Block>> &zweite, int n);
 
-// Rows of 4 points that hold every pair {a, b} (a < b) of the points 0..v-1 exactly
+// Rows of k points that hold every pair {a, b} (a < b) of the points 0..v-1 exactly
 // bedarf[a * v + b] times and that g (a permutation of the points that keeps the demand)
 // maps onto themselves. Found by backtracking over the orbits of the pairs under g, always
 // at the orbit with the fewest choices left, in random order and with restarts. Empty when
 // nothing turned up in versuche restarts of knotenJeVersuch steps.
-std::vector<Block> ViererZerlegungUnterPermutation(int v, const std::vector<int> &bedarf, const std::vector<int> &g,
-                                                   std::uint64_t saat, int versuche, long knotenJeVersuch);
+std::vector<Block> ZerlegungUnterPermutation(int v, int k, const std::vector<int> &bedarf, const std::vector<int> &g,
+                                             std::uint64_t saat, int versuche, long knotenJeVersuch);
 
 // C(v,4,2) at the Schoenheim bound (v(v-1)/2 + 3)/6 for v = 7 or 10 (mod 12): the pair
 // {0,1} lies in four rows, every other pair in exactly one. The rows {0,1,8,9}, {0,1,2,5},
 // {0,1,3,6} and {0,1,4,7}, the others invariant under the map of order 3 that fixes 0, 1,
 // 8 and 9 and turns the other points in triples. Empty for other v or when the search
-// finds nothing.
-std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v);
+// (see ZerlegungUnterPermutation) finds nothing.
+std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat = 1, int versuche = 20,
+                                                     long knotenJeVersuch = 200000);
 
 // C(v,4,2) at the Schoenheim bound (v(v-1)/2 + (v+3)/2)/6 for v = 3 or 9 (mod 12): the
 // pairs of point 0 with 1..4 and a matching of the points 5..v-1 lie in two rows, every

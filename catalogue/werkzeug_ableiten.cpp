@@ -58,8 +58,11 @@ int Ableiten(const Optionen &o)
     // Pair coverings at the Schoenheim bound: one pair in four rows and all others in one,
     // or a few pairs in two rows.
     for (int v : {31, 34})
-        merken(v, 4, 2, PaarUeberdeckungMitVierfachemPaar(v));
+        merken(v, 4, 2, PaarUeberdeckungMitVierfachemPaar(v, std::uint64_t(v)));
     merken(33, 4, 2, PaarUeberdeckungMitDoppeltenPaaren(33));
+    // C(43,4,2) takes minutes (a few hundred restarts), so only when C(38..43,4,2) are asked for.
+    if (o.von <= 512 && o.bis >= 507)
+        merken(43, 4, 2, PaarUeberdeckungMitVierfachemPaar(43, 11, 300, 100000));
     auto gespeichert = [&](int v, int k, int t) -> const std::vector<Block> * {
         auto it = beste.find(schluessel(v, k, t));
         return it == beste.end() ? nullptr : &it->second;

@@ -221,7 +221,8 @@ private slots:
     {
         QFETCH(int, v);
         const bool vierfach = v % 12 == 7 || v % 12 == 10;
-        const auto bloecke = vierfach ? PaarUeberdeckungMitVierfachemPaar(v) : PaarUeberdeckungMitDoppeltenPaaren(v);
+        const auto bloecke =
+            vierfach ? PaarUeberdeckungMitVierfachemPaar(v, std::uint64_t(v)) : PaarUeberdeckungMitDoppeltenPaaren(v);
         // The Schoenheim bound: ceil(v/4 * ceil((v-1)/3)).
         QCOMPARE(int(bloecke.size()), (v * ((v + 1) / 3) + 3) / 4);
         std::vector<int> anzahl(static_cast<std::size_t>(v * v), 0);
@@ -246,7 +247,7 @@ private slots:
         bedarf[1] = 0;
         for (int p = 0; p < v; ++p)
             tausch[std::size_t(p)] = p == 0 ? 5 : p == 5 ? 0 : p;
-        QVERIFY(ViererZerlegungUnterPermutation(v, bedarf, tausch, 1, 1, 10).empty());
+        QVERIFY(ZerlegungUnterPermutation(v, 4, bedarf, tausch, 1, 1, 10).empty());
     }
 
     void differenzfamilieErgibtPaarsystem_data()
