@@ -749,14 +749,33 @@ std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>
     return bloecke;
 }
 
+namespace {
+
+// Place of the pair {a, b} in a table of v * v entries (the smaller point first).
+std::size_t PaarStelle(int a, int b, int v)
+{
+    return std::size_t(std::min(a, b) * v + std::max(a, b));
+}
+
+// Calls f(a, b) for every pair a < b of points of the row r.
+template<typename F>
+void PaareDerZeile(Block r, F &&f)
+{
+    for (Block x = r; x; x &= x - 1)
+        for (Block y = x & (x - 1); y; y &= y - 1)
+            f(__builtin_ctzll(x), __builtin_ctzll(y));
+}
+
+} // namespace
+
 std::vector<Block> ZerlegungUnterPermutation(int v, int k, const std::vector<int> &bedarf, const std::vector<int> &g,
                                              std::uint64_t saat, int versuche, long knotenJeVersuch)
 {
     // The pairs still to be held and their orbits under g (the columns), each with the
     // number of times its pairs are to be held.
     std::vector<int> paarNr(static_cast<std::size_t>(v * v), -1);
-    auto paar = [&](int a, int b) -> int & { return paarNr[std::size_t(std::min(a, b) * v + std::max(a, b))]; };
-    auto wieOft = [&](int a, int b) { return bedarf[std::size_t(std::min(a, b) * v + std::max(a, b))]; };
+    auto paar = [&](int a, int b) -> int & { return paarNr[PaarStelle(a, b, v)]; };
+    auto wieOft = [&](int a, int b) { return bedarf[PaarStelle(a, b, v)]; };
     std::vector<int> soll;
     for (int a = 0; a < v; ++a)
         for (int b = a + 1; b < v; ++b) {
@@ -798,12 +817,10 @@ std::vector<Block> ZerlegungUnterPermutation(int v, int k, const std::vector<int
         std::vector<int> paare;
         bool gut = true;
         for (Block z : w.zeilen)
-            for (Block x = z; x && gut; x &= x - 1)
-                for (Block y = x & (x - 1); y && gut; y &= y - 1) {
-                    const int a = __builtin_ctzll(x), b2 = __builtin_ctzll(y);
-                    gut = paar(a, b2) >= 0;
-                    paare.push_back(a * v + b2);
-                }
+            PaareDerZeile(z, [&](int a, int b2) {
+                gut = gut && paar(a, b2) >= 0;
+                paare.push_back(a * v + b2);
+            });
         if (!gut)
             continue;
         std::sort(paare.begin(), paare.end());
@@ -928,9 +945,7 @@ std::vector<int> BedarfOhne(int v, const std::vector<Block> &zeilen)
 {
     std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1);
     for (Block r : zeilen)
-        for (Block x = r; x; x &= x - 1)
-            for (Block y = x & (x - 1); y; y &= y - 1)
-                bedarf[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))] = 0;
+        PaareDerZeile(r, [&](int a, int b) { bedarf[PaarStelle(a, b, v)] = 0; });
     return bedarf;
 }
 
@@ -974,7 +989,7 @@ std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v)
     // matched as 5-6 and 7-8, the other triples matched in pairs of triples: point i of one
     // with point i of the next. Every other pair once.
     std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1);
-    auto doppelt = [&](int a, int b) { bedarf[std::size_t(std::min(a, b) * v + std::max(a, b))] = 2; };
+    auto doppelt = [&](int a, int b) { bedarf[PaarStelle(a, b, v)] = 2; };
     for (int p = 1; p <= 4; ++p)
         doppelt(0, p);
     doppelt(5, 6);

@@ -60,9 +60,13 @@ int Ableiten(const Optionen &o)
     for (int v : {31, 34})
         merken(v, 4, 2, PaarUeberdeckungMitVierfachemPaar(v, std::uint64_t(v)));
     merken(33, 4, 2, PaarUeberdeckungMitDoppeltenPaaren(33));
-    // C(43,4,2) takes minutes (a few hundred restarts), so only when C(38..43,4,2) are asked for.
-    if (o.von <= 512 && o.bis >= 507)
-        merken(43, 4, 2, PaarUeberdeckungMitVierfachemPaar(43, 11, 300, 100000));
+    // C(43,4,2) takes minutes (a few hundred restarts), so only when an entry that can use it
+    // (C(38..43,4,2), deleting up to 5 points) is asked for.
+    for (int i = o.von; i <= o.bis; ++i)
+        if (const KatalogZiel &z = KatalogZielFuer(i); z.rg == 4 && z.ga == 2 && z.wz >= 38 && z.wz <= 43) {
+            merken(43, 4, 2, PaarUeberdeckungMitVierfachemPaar(43, 11, 300, 100000));
+            break;
+        }
     auto gespeichert = [&](int v, int k, int t) -> const std::vector<Block> * {
         auto it = beste.find(schluessel(v, k, t));
         return it == beste.end() ? nullptr : &it->second;

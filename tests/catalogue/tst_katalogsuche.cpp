@@ -582,34 +582,20 @@ private slots:
         QTest::addColumn<int>("zeilen");
         QTest::addColumn<QString>("dabei");
         QTest::addColumn<QString>("nicht");
-        QTest::newRow("Z_24") << 24 << 24 << "24,1,0,1,0"
-                              << "10,2,4,1,0";
-        QTest::newRow("three copies of Z_12") << 36 << 108 << "12,3,0,1,0"
-                                              << "7,5,1,1,0";
-        QTest::newRow("six copies of Z_6") << 36 << 108 << "6,6,0,1,0"
-                                           << "10,3,6,1,0";
-        QTest::newRow("projective line") << 30 << 75 << "pgl:29"
-                                         << "8,3,6,1,0";
-        QTest::newRow("ten fixed points") << 50 << 130 << "10,4,10,1,1"
-                                          << "10,4,10,3,1";
-        QTest::newRow("projective line with a fixed point") << 29 << 60 << "pgl:27,1"
-                                                            << "pgl:27,2";
-        QTest::newRow("characteristic 2, PSL is PGL") << 17 << 68 << "pgl:16"
-                                                      << "psl:16";
-        QTest::newRow("affine group with fixed points") << 27 << 100 << "agl:25,4,2"
-                                                        << "agl:25,5,2";
-        QTest::newRow("affine group on two copies") << 32 << 60 << "agl:16,3,0,0,2"
-                                                    << "agl:16,3,0,1,2";
-        QTest::newRow("a short orbit beside the copy") << 18 << 60 << "16,1,0,15,0,2"
-                                                       << "16,1,0,7,0,2";
-        QTest::newRow("a small group, many fixed points") << 14 << 151 << "3,2,8,2,1"
-                                                          << "7,1,7,1,0";
-        QTest::newRow("one multiplier per larger order") << 29 << 43 << "29,1,0,2,0"
-                                                         << "29,1,0,3,0";
-        QTest::newRow("a larger order on two copies") << 30 << 118 << "13,2,4,2,1"
-                                                      << "13,2,4,6,1";
-        QTest::newRow("the full affine group over GF(27)") << 27 << 37 << "agl:27,26,0"
-                                                           << "agl:27,26,7";
+        QTest::newRow("Z_24") << 24 << 24 << "24,1,0,1,0" << "10,2,4,1,0";
+        QTest::newRow("three copies of Z_12") << 36 << 108 << "12,3,0,1,0" << "7,5,1,1,0";
+        QTest::newRow("six copies of Z_6") << 36 << 108 << "6,6,0,1,0" << "10,3,6,1,0";
+        QTest::newRow("projective line") << 30 << 75 << "pgl:29" << "8,3,6,1,0";
+        QTest::newRow("ten fixed points") << 50 << 130 << "10,4,10,1,1" << "10,4,10,3,1";
+        QTest::newRow("projective line with a fixed point") << 29 << 60 << "pgl:27,1" << "pgl:27,2";
+        QTest::newRow("characteristic 2, PSL is PGL") << 17 << 68 << "pgl:16" << "psl:16";
+        QTest::newRow("affine group with fixed points") << 27 << 100 << "agl:25,4,2" << "agl:25,5,2";
+        QTest::newRow("affine group on two copies") << 32 << 60 << "agl:16,3,0,0,2" << "agl:16,3,0,1,2";
+        QTest::newRow("a short orbit beside the copy") << 18 << 60 << "16,1,0,15,0,2" << "16,1,0,7,0,2";
+        QTest::newRow("a small group, many fixed points") << 14 << 151 << "3,2,8,2,1" << "7,1,7,1,0";
+        QTest::newRow("one multiplier per larger order") << 29 << 43 << "29,1,0,2,0" << "29,1,0,3,0";
+        QTest::newRow("a larger order on two copies") << 30 << 118 << "13,2,4,2,1" << "13,2,4,6,1";
+        QTest::newRow("the full affine group over GF(27)") << 27 << 37 << "agl:27,26,0" << "agl:27,26,7";
     }
     void siebGruppen()
     {
