@@ -751,59 +751,74 @@ std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>
 
 namespace {
 
-// Place of the pair {a, b} in a table of v * v entries (the smaller point first).
-std::size_t PaarStelle(int a, int b, int v)
+// Calls f(s) for every t-subset s of the row r.
+template<typename F>
+void TMengenDerZeile(Block r, int t, F &&f)
 {
-    return std::size_t(std::min(a, b) * v + std::max(a, b));
+    int punkte[64], n = 0;
+    for (Block x = r; x; x &= x - 1)
+        punkte[n++] = __builtin_ctzll(x);
+    if (t > n)
+        return;
+    int q[64];
+    KTeilmengeErste(q, t);
+    do {
+        Block s = 0;
+        for (int i = 0; i < t; ++i)
+            s |= Block(1) << punkte[q[i]];
+        f(s);
+    } while (KTeilmengeNaechste(q, n, t) >= 0);
 }
 
-// Calls f(a, b) for every pair a < b of points of the row r.
-template<typename F>
-void PaareDerZeile(Block r, F &&f)
+// Place of the pair {a, b} in a demand table of ZerlegungUnterPermutation.
+std::size_t PaarStelle(int a, int b)
 {
-    for (Block x = r; x; x &= x - 1)
-        for (Block y = x & (x - 1); y; y &= y - 1)
-            f(__builtin_ctzll(x), __builtin_ctzll(y));
+    return std::size_t(ColexRang(Block(1) << a | Block(1) << b));
 }
 
 } // namespace
 
-std::vector<Block> ZerlegungUnterPermutation(int v, int k, const std::vector<int> &bedarf, const std::vector<int> &g,
-                                             std::uint64_t saat, int versuche, long knotenJeVersuch)
+std::vector<Block> ZerlegungUnterPermutation(int v, int k, int t, const std::vector<int> &bedarf,
+                                             const std::vector<int> &g, std::uint64_t saat, int versuche,
+                                             long knotenJeVersuch)
 {
-    // The pairs still to be held and their orbits under g (the columns), each with the
-    // number of times its pairs are to be held.
-    std::vector<int> paarNr(static_cast<std::size_t>(v * v), -1);
-    auto paar = [&](int a, int b) -> int & { return paarNr[PaarStelle(a, b, v)]; };
-    auto wieOft = [&](int a, int b) { return bedarf[PaarStelle(a, b, v)]; };
-    std::vector<int> soll;
-    for (int a = 0; a < v; ++a)
-        for (int b = a + 1; b < v; ++b) {
-            if (wieOft(a, b) == 0 || paar(a, b) >= 0)
-                continue;
-            for (int x = a, y = b; paar(x, y) < 0; x = g[std::size_t(x)], y = g[std::size_t(y)]) {
-                if (wieOft(x, y) != wieOft(a, b))
-                    return {}; // g does not keep the demand
-                paar(x, y) = int(soll.size());
-            }
-            soll.push_back(wieOft(a, b));
-        }
-    const int spalten = int(soll.size());
+    if (t < 1 || t > k || k > v || bedarf.size() != binomialtafel.c[v][t])
+        return {};
     auto bild = [&](Block b) {
         Block r = 0;
         for (; b; b &= b - 1)
             r |= Block(1) << g[std::size_t(__builtin_ctzll(b))];
         return r;
     };
-    // The choices: orbits of k-sets whose rows hold each pair at most as often as needed;
-    // per column, how often its pairs lie in the orbit's rows.
+    // The t-sets still to be held and their orbits under g (the columns), each with the
+    // number of times its t-sets are to be held.
+    std::vector<int> spalteDer(bedarf.size(), -1);
+    std::vector<int> soll;
+    int q[64];
+    KTeilmengeErste(q, t);
+    do {
+        Block s = 0;
+        for (int i = 0; i < t; ++i)
+            s |= Block(1) << q[i];
+        const std::uint64_t rang = ColexRang(s);
+        if (bedarf[rang] == 0 || spalteDer[rang] >= 0)
+            continue;
+        for (Block c = s; spalteDer[ColexRang(c)] < 0; c = bild(c)) {
+            if (bedarf[ColexRang(c)] != bedarf[rang])
+                return {}; // g does not keep the demand
+            spalteDer[ColexRang(c)] = int(soll.size());
+        }
+        soll.push_back(bedarf[rang]);
+    } while (KTeilmengeNaechste(q, v, t) >= 0);
+    const int spalten = int(soll.size());
+    // The choices: orbits of k-sets whose rows hold each t-set at most as often as needed;
+    // per column, how often its t-sets lie in the orbit's rows.
     struct Wahl
     {
         std::vector<Block> zeilen;
         std::vector<std::pair<int, int>> spalten;
     };
     std::vector<Wahl> wahlen;
-    int q[64];
     KTeilmengeErste(q, k);
     do {
         Block b = 0;
@@ -814,24 +829,23 @@ std::vector<Block> ZerlegungUnterPermutation(int v, int k, const std::vector<int
             w.zeilen.push_back(c);
         if (*std::min_element(w.zeilen.begin(), w.zeilen.end()) != b)
             continue; // the orbit was met at its smallest row
-        std::vector<int> paare;
+        std::vector<std::uint64_t> mengen;
         bool gut = true;
         for (Block z : w.zeilen)
-            PaareDerZeile(z, [&](int a, int b2) {
-                gut = gut && paar(a, b2) >= 0;
-                paare.push_back(a * v + b2);
+            TMengenDerZeile(z, t, [&](Block s) {
+                mengen.push_back(ColexRang(s));
+                gut = gut && spalteDer[mengen.back()] >= 0;
             });
         if (!gut)
             continue;
-        std::sort(paare.begin(), paare.end());
-        for (std::size_t i = 0; i < paare.size() && gut;) {
+        std::sort(mengen.begin(), mengen.end());
+        for (std::size_t i = 0; i < mengen.size() && gut;) {
             std::size_t j = i;
-            while (j < paare.size() && paare[j] == paare[i])
+            while (j < mengen.size() && mengen[j] == mengen[i])
                 ++j;
-            const int a = paare[i] / v, b2 = paare[i] % v;
-            gut = int(j - i) <= wieOft(a, b2);
-            // Every pair of an orbit lies in the invariant rows equally often.
-            const int spalte = paar(a, b2);
+            gut = int(j - i) <= bedarf[mengen[i]];
+            // Every t-set of an orbit lies in the invariant rows equally often.
+            const int spalte = spalteDer[mengen[i]];
             if (gut
                 && std::find_if(w.spalten.begin(), w.spalten.end(), [&](const auto &e) { return e.first == spalte; })
                     == w.spalten.end())
@@ -943,9 +957,9 @@ namespace {
 // Demand for ZerlegungUnterPermutation: every pair once, less the pairs of the given rows.
 std::vector<int> BedarfOhne(int v, const std::vector<Block> &zeilen)
 {
-    std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1);
+    std::vector<int> bedarf(binomialtafel.c[v][2], 1);
     for (Block r : zeilen)
-        PaareDerZeile(r, [&](int a, int b) { bedarf[PaarStelle(a, b, v)] = 0; });
+        TMengenDerZeile(r, 2, [&](Block paar) { bedarf[ColexRang(paar)] = 0; });
     return bedarf;
 }
 
@@ -973,7 +987,7 @@ std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat, 
         return {};
     // u = 0, w = 1, s0 = 8, s1 = 9 stay; the triples 2..4, 5..7, 10..12, ... turn.
     const std::vector<Block> vier = {Block(0x303), Block(0x27), Block(0x4b), Block(0x93)};
-    std::vector<Block> rest = ZerlegungUnterPermutation(v, 4, BedarfOhne(v, vier), DreierDrehung(v, {0, 1, 8, 9}), saat,
+    std::vector<Block> rest = ZerlegungUnterPermutation(v, 4, 2, BedarfOhne(v, vier), DreierDrehung(v, {0, 1, 8, 9}), saat,
                                                         versuche, knotenJeVersuch);
     if (rest.empty())
         return {};
@@ -988,8 +1002,8 @@ std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v)
     // z = 0 with the pairs to p1 = 1 and to the triple 2..4 twice; the fixed points 5..8
     // matched as 5-6 and 7-8, the other triples matched in pairs of triples: point i of one
     // with point i of the next. Every other pair once.
-    std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1);
-    auto doppelt = [&](int a, int b) { bedarf[PaarStelle(a, b, v)] = 2; };
+    std::vector<int> bedarf(binomialtafel.c[v][2], 1);
+    auto doppelt = [&](int a, int b) { bedarf[PaarStelle(a, b)] = 2; };
     for (int p = 1; p <= 4; ++p)
         doppelt(0, p);
     doppelt(5, 6);
@@ -997,5 +1011,19 @@ std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v)
     for (int p = 9; p + 5 < v; p += 6)
         for (int i = 0; i < 3; ++i)
             doppelt(p + i, p + 3 + i);
-    return ZerlegungUnterPermutation(v, 4, bedarf, DreierDrehung(v, {0, 1, 5, 6, 7, 8}), std::uint64_t(v), 20, 200000);
+    return ZerlegungUnterPermutation(v, 4, 2, bedarf, DreierDrehung(v, {0, 1, 5, 6, 7, 8}), std::uint64_t(v), 20,
+                                     200000);
+}
+
+std::vector<Block> TripelUeberdeckungMitDreifachenTripeln(int v)
+{
+    if (v < 12 || v % 6 != 0 || v > 48)
+        return {};
+    std::vector<int> bedarf(binomialtafel.c[v][3], 1), g(static_cast<std::size_t>(v));
+    for (int c = 0; c < v; c += 3) {
+        bedarf[ColexRang(Block(7) << c)] = 3;
+        for (int i = 0; i < 3; ++i)
+            g[std::size_t(c + i)] = c + (i + 1) % 3;
+    }
+    return ZerlegungUnterPermutation(v, 4, 3, bedarf, g, std::uint64_t(v), 20, 200000);
 }

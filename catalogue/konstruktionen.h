@@ -103,13 +103,14 @@ std::vector<Block> OffeneTripel(int n, const std::vector<Block> &bloecke);
 std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>> &erste,
                                             const std::vector<std::vector<Block>> &zweite, int n);
 
-// Rows of k points that hold every pair {a, b} (a < b) of the points 0..v-1 exactly
-// bedarf[a * v + b] times and that g (a permutation of the points that keeps the demand)
-// maps onto themselves. Found by backtracking over the orbits of the pairs under g, always
-// at the orbit with the fewest choices left, in random order and with restarts. Empty when
+// Rows of k points that hold every t-set s of the points 0..v-1 exactly bedarf[ColexRang(s)]
+// times and that g (a permutation of the points that keeps the demand) maps onto
+// themselves. Found by backtracking over the orbits of the t-sets under g, always at the
+// orbit with the fewest choices left, in random order and with restarts. Empty when
 // nothing turned up in versuche restarts of knotenJeVersuch steps.
-std::vector<Block> ZerlegungUnterPermutation(int v, int k, const std::vector<int> &bedarf, const std::vector<int> &g,
-                                             std::uint64_t saat, int versuche, long knotenJeVersuch);
+std::vector<Block> ZerlegungUnterPermutation(int v, int k, int t, const std::vector<int> &bedarf,
+                                             const std::vector<int> &g, std::uint64_t saat, int versuche,
+                                             long knotenJeVersuch);
 
 // C(v,4,2) at the Schoenheim bound (v(v-1)/2 + 3)/6 for v = 7 or 10 (mod 12): the pair
 // {0,1} lies in four rows, every other pair in exactly one. The rows {0,1,8,9}, {0,1,2,5},
@@ -124,3 +125,9 @@ std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat =
 // other pair in one; the rows invariant under the map of order 3 that fixes 0, 1 and 5..8.
 // Empty for other v or when the search finds nothing.
 std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v);
+
+// C(v,4,3) at the Schoenheim bound for v = 0 (mod 6), v >= 12: the v/3 triples {3c, 3c+1,
+// 3c+2} lie in three rows each, every other triple in one, so that each point lies in
+// ((v-1)(v-2)/2 + 2)/3 rows. The rows are invariant under the map that turns each of these
+// triples. Empty for other v or when the search finds nothing.
+std::vector<Block> TripelUeberdeckungMitDreifachenTripeln(int v);

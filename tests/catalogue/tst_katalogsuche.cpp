@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <random>
 #include <vector>
 
@@ -243,11 +244,40 @@ private slots:
         // Other v get nothing; so does a map that does not keep the demand.
         QVERIFY(
             (vierfach ? PaarUeberdeckungMitVierfachemPaar(v + 1) : PaarUeberdeckungMitDoppeltenPaaren(v + 1)).empty());
-        std::vector<int> bedarf(static_cast<std::size_t>(v * v), 1), tausch(static_cast<std::size_t>(v));
-        bedarf[1] = 0;
+        std::vector<int> bedarf(std::size_t(v * (v - 1) / 2), 1), tausch(static_cast<std::size_t>(v));
+        bedarf[0] = 0; // the pair {0, 1}
         for (int p = 0; p < v; ++p)
             tausch[std::size_t(p)] = p == 0 ? 5 : p == 5 ? 0 : p;
-        QVERIFY(ZerlegungUnterPermutation(v, 4, bedarf, tausch, 1, 1, 10).empty());
+        QVERIFY(ZerlegungUnterPermutation(v, 4, 2, bedarf, tausch, 1, 1, 10).empty());
+    }
+
+    void tripelUeberdeckungAnDerSchoenheimSchranke_data()
+    {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("C(12,4,3) = 57") << 12 << 57;
+        QTest::newRow("C(18,4,3) = 207") << 18 << 207;
+    }
+
+    void tripelUeberdeckungAnDerSchoenheimSchranke()
+    {
+        QFETCH(int, v);
+        QFETCH(int, zeilen);
+        const auto bloecke = TripelUeberdeckungMitDreifachenTripeln(v);
+        QCOMPARE(int(bloecke.size()), zeilen);
+        std::map<Block, int> anzahl;
+        for (Block b : bloecke) {
+            QCOMPARE(__builtin_popcountll(b), 4);
+            for (Block x = b; x; x &= x - 1)
+                ++anzahl[b & ~(x & -x)];
+        }
+        QCOMPARE(int(anzahl.size()), v * (v - 1) * (v - 2) / 6);
+        // Every triple is held, the triples {3c, 3c+1, 3c+2} three times, the others once.
+        for (const auto &[tripel, n] : anzahl) {
+            const int c = __builtin_ctzll(tripel);
+            QCOMPARE(n, c % 3 == 0 && tripel == Block(7) << c ? 3 : 1);
+        }
+        QVERIFY(TripelUeberdeckungMitDreifachenTripeln(v + 1).empty());
     }
 
     void differenzfamilieErgibtPaarsystem_data()
