@@ -999,20 +999,26 @@ std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v)
 {
     if (v < 15 || (v % 12 != 3 && v % 12 != 9) || v > 64)
         return {};
-    // z = 0 with the pairs to p1 = 1 and to the triple 2..4 twice; the fixed points 5..8
-    // matched as 5-6 and 7-8, the other triples matched in pairs of triples: point i of one
-    // with point i of the next. Every other pair once.
-    std::vector<int> bedarf(binomialtafel.c[v][2], 1);
+    // The map: 0 and 1 stay, so do v-2 and v-1; 2..4 turn as a triple, 5..v-5 in cycles
+    // of six, and v-4, v-3 swap. Twice: the pairs of 0 with 1..4, of opposite points of
+    // each cycle of six, {v-4, v-3} and {v-2, v-1}; every other pair once.
+    std::vector<int> bedarf(binomialtafel.c[v][2], 1), g(static_cast<std::size_t>(v));
     auto doppelt = [&](int a, int b) { bedarf[PaarStelle(a, b)] = 2; };
+    for (int p = 0; p < v; ++p)
+        g[std::size_t(p)] = p;
     for (int p = 1; p <= 4; ++p)
         doppelt(0, p);
-    doppelt(5, 6);
-    doppelt(7, 8);
-    for (int p = 9; p + 5 < v; p += 6)
-        for (int i = 0; i < 3; ++i)
-            doppelt(p + i, p + 3 + i);
-    return ZerlegungUnterPermutation(v, 4, 2, bedarf, DreierDrehung(v, {0, 1, 5, 6, 7, 8}), std::uint64_t(v), 20,
-                                     200000);
+    g[2] = 3, g[3] = 4, g[4] = 2;
+    for (int c = 5; c + 6 <= v - 4; c += 6)
+        for (int i = 0; i < 6; ++i) {
+            g[std::size_t(c + i)] = c + (i + 1) % 6;
+            if (i < 3)
+                doppelt(c + i, c + i + 3);
+        }
+    g[std::size_t(v - 4)] = v - 3, g[std::size_t(v - 3)] = v - 4;
+    doppelt(v - 4, v - 3);
+    doppelt(v - 2, v - 1);
+    return ZerlegungUnterPermutation(v, 4, 2, bedarf, g, std::uint64_t(v), 20, 200000);
 }
 
 std::vector<Block> TripelUeberdeckungMitDreifachenTripeln(int v)

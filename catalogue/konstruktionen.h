@@ -121,9 +121,11 @@ std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat =
                                                      long knotenJeVersuch = 200000);
 
 // C(v,4,2) at the Schoenheim bound (v(v-1)/2 + (v+3)/2)/6 for v = 3 or 9 (mod 12): the
-// pairs of point 0 with 1..4 and a matching of the points 5..v-1 lie in two rows, every
-// other pair in one; the rows invariant under the map of order 3 that fixes 0, 1 and 5..8.
-// Empty for other v or when the search finds nothing.
+// pairs of point 0 with 1..4 and a perfect matching of the points 5..v-1 lie in two rows,
+// every other pair in one; the rows invariant under a map of order 6 that fixes 0, 1, v-2
+// and v-1, turns 2..4 and the points 5..v-5 in cycles of six (matched to their opposite
+// points) and swaps v-4 and v-3. Found for v = 33 and 39; empty for other v or when the
+// search finds nothing.
 std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v);
 
 // C(v,4,3) at the Schoenheim bound for v = 0 (mod 6), v >= 12: the v/3 triples {3c, 3c+1,

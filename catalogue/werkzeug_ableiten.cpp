@@ -59,7 +59,8 @@ int Ableiten(const Optionen &o)
     // or a few pairs in two rows.
     for (int v : {31, 34})
         merken(v, 4, 2, PaarUeberdeckungMitVierfachemPaar(v, std::uint64_t(v)));
-    merken(33, 4, 2, PaarUeberdeckungMitDoppeltenPaaren(33));
+    for (int v : {33, 39})
+        merken(v, 4, 2, PaarUeberdeckungMitDoppeltenPaaren(v));
     // Triple coverings at the Schoenheim bound: six disjoint triples in three rows each.
     merken(18, 4, 3, TripelUeberdeckungMitDreifachenTripeln(18));
     // C(43,4,2) takes minutes (a few hundred restarts), so only when an entry that can use it

@@ -216,6 +216,7 @@ private slots:
         QTest::newRow("C(31,4,2) = 78, one pair four times") << 31;
         QTest::newRow("C(34,4,2) = 94, one pair four times") << 34;
         QTest::newRow("C(33,4,2) = 91, pairs twice") << 33;
+        QTest::newRow("C(39,4,2) = 127, pairs twice") << 39;
     }
 
     void paarUeberdeckungAnDerSchoenheimSchranke()
