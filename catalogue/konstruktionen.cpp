@@ -1033,3 +1033,23 @@ std::vector<Block> TripelUeberdeckungMitDreifachenTripeln(int v)
     }
     return ZerlegungUnterPermutation(v, 4, 3, bedarf, g, std::uint64_t(v), 20, 200000);
 }
+
+std::vector<Block> FuenferPaarUeberdeckung35(std::uint64_t saat, int versuche, long knotenJeVersuch)
+{
+    // Three cycles of ten, A = 0..9, B = 10..19, C = 20..29, and a cycle of five D = 30..34,
+    // all turned by one step. Twice: A_i with B_i+5 and with C_i+7, B_i with B_i+5, C_i with
+    // D_i+1; every other pair once. Each point then lies in nine rows.
+    const int v = 35;
+    std::vector<int> bedarf(binomialtafel.c[v][2], 1), g(static_cast<std::size_t>(v));
+    auto punkt = [](int zyklus, int i) { return zyklus < 3 ? 10 * zyklus + i % 10 : 30 + i % 5; };
+    for (int z = 0; z < 4; ++z)
+        for (int i = 0; i < (z < 3 ? 10 : 5); ++i)
+            g[std::size_t(punkt(z, i))] = punkt(z, i + 1);
+    for (int i = 0; i < 10; ++i) {
+        bedarf[PaarStelle(punkt(0, i), punkt(1, i + 5))] = 2;
+        bedarf[PaarStelle(punkt(0, i), punkt(2, i + 7))] = 2;
+        bedarf[PaarStelle(punkt(1, i), punkt(1, i + 5))] = 2;
+        bedarf[PaarStelle(punkt(2, i), punkt(3, i + 1))] = 2;
+    }
+    return ZerlegungUnterPermutation(v, 5, 2, bedarf, g, saat, versuche, knotenJeVersuch);
+}

@@ -128,6 +128,11 @@ std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat =
 // search finds nothing.
 std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v);
 
+// C(35,5,2) at the Schoenheim bound 63: a perfect matching's worth of pairs twice (each point
+// in two of them), every other pair once, under a map with three cycles of ten and one of
+// five. Empty when the search finds nothing.
+std::vector<Block> FuenferPaarUeberdeckung35(std::uint64_t saat = 5, int versuche = 20, long knotenJeVersuch = 200000);
+
 // C(v,4,3) at the Schoenheim bound for v = 0 (mod 6), v >= 12: the v/3 triples {3c, 3c+1,
 // 3c+2} lie in three rows each, every other triple in one, so that each point lies in
 // ((v-1)(v-2)/2 + 2)/3 rows. The rows are invariant under the map that turns each of these

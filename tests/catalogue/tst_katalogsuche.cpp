@@ -252,6 +252,28 @@ private slots:
         QVERIFY(ZerlegungUnterPermutation(v, 4, 2, bedarf, tausch, 1, 1, 10).empty());
     }
 
+    void fuenferPaarUeberdeckungAnDerSchoenheimSchranke()
+    {
+        // C(35,5,2) = 63 = ceil(35/5 * ceil(34/4)): every pair held, every point in nine rows.
+        const auto bloecke = FuenferPaarUeberdeckung35();
+        QCOMPARE(int(bloecke.size()), 63);
+        std::vector<int> proPunkt(35, 0);
+        std::vector<int> proPaar(35 * 35, 0);
+        for (Block b : bloecke) {
+            QCOMPARE(__builtin_popcountll(b), 5);
+            for (Block x = b; x; x &= x - 1) {
+                ++proPunkt[std::size_t(__builtin_ctzll(x))];
+                for (Block y = x & (x - 1); y; y &= y - 1)
+                    ++proPaar[std::size_t(__builtin_ctzll(x) * 35 + __builtin_ctzll(y))];
+            }
+        }
+        for (int a = 0; a < 35; ++a) {
+            QCOMPARE(proPunkt[std::size_t(a)], 9);
+            for (int b = a + 1; b < 35; ++b)
+                QVERIFY(proPaar[std::size_t(a * 35 + b)] >= 1);
+        }
+    }
+
     void tripelUeberdeckungAnDerSchoenheimSchranke_data()
     {
         QTest::addColumn<int>("v");
