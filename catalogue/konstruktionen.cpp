@@ -1034,22 +1034,45 @@ std::vector<Block> TripelUeberdeckungMitDreifachenTripeln(int v)
     return ZerlegungUnterPermutation(v, 4, 3, bedarf, g, std::uint64_t(v), 20, 200000);
 }
 
-std::vector<Block> FuenferPaarUeberdeckung35(std::uint64_t saat, int versuche, long knotenJeVersuch)
+std::vector<Block> ZerlegungAufZyklen(int k, const std::vector<int> &zyklen,
+                                      const std::vector<std::array<int, 3>> &mehrfach, std::uint64_t saat,
+                                      int versuche, long knotenJeVersuch)
 {
-    // Three cycles of ten, A = 0..9, B = 10..19, C = 20..29, and a cycle of five D = 30..34,
-    // all turned by one step. Twice: A_i with B_i+5 and with C_i+7, B_i with B_i+5, C_i with
-    // D_i+1; every other pair once. Each point then lies in nine rows.
-    const int v = 35;
-    std::vector<int> bedarf(binomialtafel.c[v][2], 1), g(static_cast<std::size_t>(v));
-    auto punkt = [](int zyklus, int i) { return zyklus < 3 ? 10 * zyklus + i % 10 : 30 + i % 5; };
-    for (int z = 0; z < 4; ++z)
-        for (int i = 0; i < (z < 3 ? 10 : 5); ++i)
-            g[std::size_t(punkt(z, i))] = punkt(z, i + 1);
-    for (int i = 0; i < 10; ++i) {
-        bedarf[PaarStelle(punkt(0, i), punkt(1, i + 5))] = 2;
-        bedarf[PaarStelle(punkt(0, i), punkt(2, i + 7))] = 2;
-        bedarf[PaarStelle(punkt(1, i), punkt(1, i + 5))] = 2;
-        bedarf[PaarStelle(punkt(2, i), punkt(3, i + 1))] = 2;
+    int v = 0;
+    for (int laenge : zyklen)
+        v += laenge;
+    if (v > 64 || k > v)
+        return {};
+    std::vector<int> g(static_cast<std::size_t>(v));
+    for (int anfang = 0; int laenge : zyklen) {
+        for (int i = 0; i < laenge; ++i)
+            g[std::size_t(anfang + i)] = anfang + (i + 1) % laenge;
+        anfang += laenge;
     }
-    return ZerlegungUnterPermutation(v, 5, 2, bedarf, g, saat, versuche, knotenJeVersuch);
+    std::vector<int> bedarf(binomialtafel.c[v][2], 1);
+    for (const auto &[a, b, n] : mehrfach) {
+        int x = a, y = b;
+        do {
+            bedarf[PaarStelle(x, y)] = n;
+            x = g[std::size_t(x)];
+            y = g[std::size_t(y)];
+        } while (x != a || y != b);
+    }
+    return ZerlegungUnterPermutation(v, k, 2, bedarf, g, saat, versuche, knotenJeVersuch);
+}
+
+std::vector<Block> FuenferPaarUeberdeckung(int v)
+{
+    if (v == 35)
+        // Cycles of ten A = 0..9, B = 10..19, C = 20..29 and of five D = 30..34; twice: A_i
+        // with B_i+5 and with C_i+7, B_i with B_i+5, C_i with D_i+1 (each point in two of
+        // these pairs, so in nine rows).
+        return ZerlegungAufZyklen(5, {10, 10, 10, 5}, {{0, 15, 2}, {0, 27, 2}, {10, 15, 2}, {20, 31, 2}}, 5, 20,
+                                  200000);
+    if (v == 32)
+        // Fixed points 0 and 1, cycles of twelve A = 2..13, B = 14..25 and of six C = 26..31;
+        // {0, 1} in ten rows (0 and 1 in ten rows each), A_i with B_i+5 and C_i with C_i+3
+        // twice (the other points in eight rows).
+        return ZerlegungAufZyklen(5, {1, 1, 12, 12, 6}, {{0, 1, 10}, {2, 19, 2}, {26, 29, 2}}, 1, 20, 200000);
+    return {};
 }

@@ -2,6 +2,7 @@
 
 #include "abdeckungssuche.h"
 
+#include <array>
 #include <random>
 #include <vector>
 
@@ -128,10 +129,18 @@ std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat =
 // search finds nothing.
 std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v);
 
-// C(35,5,2) at the Schoenheim bound 63: a perfect matching's worth of pairs twice (each point
-// in two of them), every other pair once, under a map with three cycles of ten and one of
-// five. Empty when the search finds nothing.
-std::vector<Block> FuenferPaarUeberdeckung35(std::uint64_t saat = 5, int versuche = 20, long knotenJeVersuch = 200000);
+// Rows of k points that hold every pair as often as mehrfach says (an entry {a, b, n}: n
+// times for every pair in the orbit of {a, b}; once for the others) and that the map
+// turning the given cycles of points by one step maps onto themselves. The points are
+// numbered cycle after cycle (a cycle of length 1 is a fixed point). See
+// ZerlegungUnterPermutation; empty when nothing turned up.
+std::vector<Block> ZerlegungAufZyklen(int k, const std::vector<int> &zyklen,
+                                      const std::vector<std::array<int, 3>> &mehrfach, std::uint64_t saat,
+                                      int versuche, long knotenJeVersuch);
+
+// C(v,5,2) at the Schoenheim bound for v = 32 (52 rows) and v = 35 (63 rows), from
+// ZerlegungAufZyklen with the cycles and demands in the source. Empty for other v.
+std::vector<Block> FuenferPaarUeberdeckung(int v);
 
 // C(v,4,3) at the Schoenheim bound for v = 0 (mod 6), v >= 12: the v/3 triples {3c, 3c+1,
 // 3c+2} lie in three rows each, every other triple in one, so that each point lies in

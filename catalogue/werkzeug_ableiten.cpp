@@ -61,7 +61,8 @@ int Ableiten(const Optionen &o)
         merken(v, 4, 2, PaarUeberdeckungMitVierfachemPaar(v, std::uint64_t(v)));
     for (int v : {33, 39})
         merken(v, 4, 2, PaarUeberdeckungMitDoppeltenPaaren(v));
-    merken(35, 5, 2, FuenferPaarUeberdeckung35());
+    for (int v : {32, 35})
+        merken(v, 5, 2, FuenferPaarUeberdeckung(v));
     // Triple coverings at the Schoenheim bound: six disjoint triples in three rows each.
     merken(18, 4, 3, TripelUeberdeckungMitDreifachenTripeln(18));
     // C(43,4,2) takes minutes (a few hundred restarts), so only when an entry that can use it

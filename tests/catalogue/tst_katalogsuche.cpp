@@ -252,26 +252,32 @@ private slots:
         QVERIFY(ZerlegungUnterPermutation(v, 4, 2, bedarf, tausch, 1, 1, 10).empty());
     }
 
+    void fuenferPaarUeberdeckungAnDerSchoenheimSchranke_data()
+    {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("C(32,5,2) = 52") << 32 << 52;
+        QTest::newRow("C(35,5,2) = 63") << 35 << 63;
+    }
+
     void fuenferPaarUeberdeckungAnDerSchoenheimSchranke()
     {
-        // C(35,5,2) = 63 = ceil(35/5 * ceil(34/4)): every pair held, every point in nine rows.
-        const auto bloecke = FuenferPaarUeberdeckung35();
-        QCOMPARE(int(bloecke.size()), 63);
-        std::vector<int> proPunkt(35, 0);
-        std::vector<int> proPaar(35 * 35, 0);
+        QFETCH(int, v);
+        QFETCH(int, zeilen);
+        const auto bloecke = FuenferPaarUeberdeckung(v);
+        QCOMPARE(int(bloecke.size()), zeilen);
+        std::vector<int> proPaar(std::size_t(v * v), 0);
         for (Block b : bloecke) {
             QCOMPARE(__builtin_popcountll(b), 5);
-            for (Block x = b; x; x &= x - 1) {
-                ++proPunkt[std::size_t(__builtin_ctzll(x))];
+            QVERIFY(b >> v == 0);
+            for (Block x = b; x; x &= x - 1)
                 for (Block y = x & (x - 1); y; y &= y - 1)
-                    ++proPaar[std::size_t(__builtin_ctzll(x) * 35 + __builtin_ctzll(y))];
-            }
+                    ++proPaar[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))];
         }
-        for (int a = 0; a < 35; ++a) {
-            QCOMPARE(proPunkt[std::size_t(a)], 9);
-            for (int b = a + 1; b < 35; ++b)
-                QVERIFY(proPaar[std::size_t(a * 35 + b)] >= 1);
-        }
+        for (int a = 0; a < v; ++a)
+            for (int b = a + 1; b < v; ++b)
+                QVERIFY(proPaar[std::size_t(a * v + b)] >= 1);
+        QVERIFY(FuenferPaarUeberdeckung(v + 1).empty());
     }
 
     void tripelUeberdeckungAnDerSchoenheimSchranke_data()
