@@ -995,45 +995,6 @@ std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat, 
     return rest;
 }
 
-std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v)
-{
-    if (v < 15 || (v % 12 != 3 && v % 12 != 9) || v > 64)
-        return {};
-    // The map: 0 and 1 stay, so do v-2 and v-1; 2..4 turn as a triple, 5..v-5 in cycles
-    // of six, and v-4, v-3 swap. Twice: the pairs of 0 with 1..4, of opposite points of
-    // each cycle of six, {v-4, v-3} and {v-2, v-1}; every other pair once.
-    std::vector<int> bedarf(binomialtafel.c[v][2], 1), g(static_cast<std::size_t>(v));
-    auto doppelt = [&](int a, int b) { bedarf[PaarStelle(a, b)] = 2; };
-    for (int p = 0; p < v; ++p)
-        g[std::size_t(p)] = p;
-    for (int p = 1; p <= 4; ++p)
-        doppelt(0, p);
-    g[2] = 3, g[3] = 4, g[4] = 2;
-    for (int c = 5; c + 6 <= v - 4; c += 6)
-        for (int i = 0; i < 6; ++i) {
-            g[std::size_t(c + i)] = c + (i + 1) % 6;
-            if (i < 3)
-                doppelt(c + i, c + i + 3);
-        }
-    g[std::size_t(v - 4)] = v - 3, g[std::size_t(v - 3)] = v - 4;
-    doppelt(v - 4, v - 3);
-    doppelt(v - 2, v - 1);
-    return ZerlegungUnterPermutation(v, 4, 2, bedarf, g, std::uint64_t(v), 20, 200000);
-}
-
-std::vector<Block> TripelUeberdeckungMitDreifachenTripeln(int v)
-{
-    if (v < 12 || v % 6 != 0 || v > 48)
-        return {};
-    std::vector<int> bedarf(binomialtafel.c[v][3], 1), g(static_cast<std::size_t>(v));
-    for (int c = 0; c < v; c += 3) {
-        bedarf[ColexRang(Block(7) << c)] = 3;
-        for (int i = 0; i < 3; ++i)
-            g[std::size_t(c + i)] = c + (i + 1) % 3;
-    }
-    return ZerlegungUnterPermutation(v, 4, 3, bedarf, g, std::uint64_t(v), 20, 200000);
-}
-
 std::vector<Block> ZerlegungAufZyklen(int k, const std::vector<int> &zyklen,
                                       const std::vector<std::array<int, 3>> &mehrfach, std::uint64_t saat,
                                       int versuche, long knotenJeVersuch)
@@ -1059,6 +1020,36 @@ std::vector<Block> ZerlegungAufZyklen(int k, const std::vector<int> &zyklen,
         } while (x != a || y != b);
     }
     return ZerlegungUnterPermutation(v, k, 2, bedarf, g, saat, versuche, knotenJeVersuch);
+}
+
+std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v)
+{
+    if (v < 15 || (v % 12 != 3 && v % 12 != 9) || v > 64)
+        return {};
+    // 0 and 1 stay, 2..4 turn as a triple, 5..v-5 in cycles of six, v-4 and v-3 swap, v-2
+    // and v-1 stay. Twice: the pairs of 0 with 1..4, of opposite points of each cycle of
+    // six, {v-4, v-3} and {v-2, v-1}; every other pair once.
+    std::vector<int> zyklen = {1, 1, 3};
+    std::vector<std::array<int, 3>> mehrfach = {{0, 1, 2}, {0, 2, 2}, {v - 4, v - 3, 2}, {v - 2, v - 1, 2}};
+    for (int c = 5; c + 6 <= v - 4; c += 6) {
+        zyklen.push_back(6);
+        mehrfach.push_back({c, c + 3, 2});
+    }
+    zyklen.insert(zyklen.end(), {2, 1, 1});
+    return ZerlegungAufZyklen(4, zyklen, mehrfach, std::uint64_t(v), 20, 200000);
+}
+
+std::vector<Block> TripelUeberdeckungMitDreifachenTripeln(int v)
+{
+    if (v < 12 || v % 6 != 0 || v > 48)
+        return {};
+    std::vector<int> bedarf(binomialtafel.c[v][3], 1), g(static_cast<std::size_t>(v));
+    for (int c = 0; c < v; c += 3) {
+        bedarf[ColexRang(Block(7) << c)] = 3;
+        for (int i = 0; i < 3; ++i)
+            g[std::size_t(c + i)] = c + (i + 1) % 3;
+    }
+    return ZerlegungUnterPermutation(v, 4, 3, bedarf, g, std::uint64_t(v), 20, 200000);
 }
 
 std::vector<Block> FuenferPaarUeberdeckung(int v)
