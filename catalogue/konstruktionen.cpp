@@ -782,7 +782,7 @@ std::vector<Block> ZerlegungUnterPermutation(int v, int k, int t, const std::vec
                                              const std::vector<int> &g, std::uint64_t saat, int versuche,
                                              long knotenJeVersuch)
 {
-    if (t < 1 || t > k || k > v || bedarf.size() != binomialtafel.c[v][t])
+    if (v > 64 || t < 1 || t > k || k > v || bedarf.size() != binomialtafel.c[v][t] || g.size() != std::size_t(v))
         return {};
     auto bild = [&](Block b) {
         Block r = 0;
@@ -1012,6 +1012,8 @@ std::vector<Block> ZerlegungAufZyklen(int k, const std::vector<int> &zyklen,
     }
     std::vector<int> bedarf(binomialtafel.c[v][2], 1);
     for (const auto &[a, b, n] : mehrfach) {
+        if (a < 0 || b < 0 || a >= v || b >= v || a == b)
+            return {};
         int x = a, y = b;
         do {
             bedarf[PaarStelle(x, y)] = n;
