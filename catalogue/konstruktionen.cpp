@@ -987,8 +987,8 @@ std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat, 
         return {};
     // u = 0, w = 1, s0 = 8, s1 = 9 stay; the triples 2..4, 5..7, 10..12, ... turn.
     const std::vector<Block> vier = {Block(0x303), Block(0x27), Block(0x4b), Block(0x93)};
-    std::vector<Block> rest = ZerlegungUnterPermutation(v, 4, 2, BedarfOhne(v, vier), DreierDrehung(v, {0, 1, 8, 9}), saat,
-                                                        versuche, knotenJeVersuch);
+    std::vector<Block> rest = ZerlegungUnterPermutation(v, 4, 2, BedarfOhne(v, vier), DreierDrehung(v, {0, 1, 8, 9}),
+                                                        saat, versuche, knotenJeVersuch);
     if (rest.empty())
         return {};
     rest.insert(rest.end(), vier.begin(), vier.end());
@@ -996,8 +996,8 @@ std::vector<Block> PaarUeberdeckungMitVierfachemPaar(int v, std::uint64_t saat, 
 }
 
 std::vector<Block> ZerlegungAufZyklen(int k, const std::vector<int> &zyklen,
-                                      const std::vector<std::array<int, 3>> &mehrfach, std::uint64_t saat,
-                                      int versuche, long knotenJeVersuch)
+                                      const std::vector<std::array<int, 3>> &mehrfach, std::uint64_t saat, int versuche,
+                                      long knotenJeVersuch)
 {
     int v = 0;
     for (int laenge : zyklen)

@@ -135,8 +135,8 @@ std::vector<Block> PaarUeberdeckungMitDoppeltenPaaren(int v);
 // numbered cycle after cycle (a cycle of length 1 is a fixed point). See
 // ZerlegungUnterPermutation; empty when nothing turned up.
 std::vector<Block> ZerlegungAufZyklen(int k, const std::vector<int> &zyklen,
-                                      const std::vector<std::array<int, 3>> &mehrfach, std::uint64_t saat,
-                                      int versuche, long knotenJeVersuch);
+                                      const std::vector<std::array<int, 3>> &mehrfach, std::uint64_t saat, int versuche,
+                                      long knotenJeVersuch);
 
 // C(v,5,2) at the Schoenheim bound for v = 32 (52 rows) and v = 35 (63 rows), from
 // ZerlegungAufZyklen with the cycles and demands in the source. Empty for other v.
