@@ -1067,5 +1067,12 @@ std::vector<Block> FuenferPaarUeberdeckung(int v)
         // {0, 1} in ten rows (0 and 1 in ten rows each), A_i with B_i+5 and C_i with C_i+3
         // twice (the other points in eight rows).
         return ZerlegungAufZyklen(5, {1, 1, 12, 12, 6}, {{0, 1, 10}, {2, 19, 2}, {26, 29, 2}}, 1, 20, 200000);
+    if (v == 47)
+        // A fixed point z = 0, cycles of twelve A = 1..12, B = 13..24, C = 25..36, of six
+        // D = 37..42 and of four E = 43..46; twice: z with D, A_i with B_i and with C_i+8, B_i
+        // with C_i+4, D_i with D_i+3, E_i with E_i+1 (z in thirteen rows, the others in twelve).
+        return ZerlegungAufZyklen(5, {1, 12, 12, 12, 6, 4},
+                                  {{0, 37, 2}, {1, 13, 2}, {1, 33, 2}, {13, 29, 2}, {37, 40, 2}, {43, 44, 2}}, 1, 20,
+                                  300000);
     return {};
 }

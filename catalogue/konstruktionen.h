@@ -138,7 +138,7 @@ std::vector<Block> ZerlegungAufZyklen(int k, const std::vector<int> &zyklen,
                                       const std::vector<std::array<int, 3>> &mehrfach, std::uint64_t saat, int versuche,
                                       long knotenJeVersuch);
 
-// C(v,5,2) at the Schoenheim bound for v = 32 (52 rows) and v = 35 (63 rows), from
+// C(v,5,2) at the Schoenheim bound for v = 32, 35 and 47 (52, 63 and 113 rows), from
 // ZerlegungAufZyklen with the cycles and demands in the source. Empty for other v.
 std::vector<Block> FuenferPaarUeberdeckung(int v);
 

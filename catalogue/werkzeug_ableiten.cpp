@@ -61,7 +61,7 @@ int Ableiten(const Optionen &o)
         merken(v, 4, 2, PaarUeberdeckungMitVierfachemPaar(v, std::uint64_t(v)));
     for (int v : {33, 39})
         merken(v, 4, 2, PaarUeberdeckungMitDoppeltenPaaren(v));
-    for (int v : {32, 35})
+    for (int v : {32, 35, 47})
         merken(v, 5, 2, FuenferPaarUeberdeckung(v));
     // Triple coverings at the Schoenheim bound: six disjoint triples in three rows each.
     merken(18, 4, 3, TripelUeberdeckungMitDreifachenTripeln(18));

@@ -258,6 +258,7 @@ private slots:
         QTest::addColumn<int>("zeilen");
         QTest::newRow("C(32,5,2) = 52") << 32 << 52;
         QTest::newRow("C(35,5,2) = 63") << 35 << 63;
+        QTest::newRow("C(47,5,2) = 113") << 47 << 113;
     }
 
     void fuenferPaarUeberdeckungAnDerSchoenheimSchranke()
