@@ -16,26 +16,6 @@ double sekundenSeit(Uhr::time_point start)
     return std::chrono::duration<double>(Uhr::now() - start).count();
 }
 
-// Calls f for every subset of r bits of menge.
-template<typename F>
-void teilmengen(Block menge, int r, F &&f)
-{
-    int punkte[64];
-    int n = 0;
-    for (Block b = menge; b; b &= b - 1)
-        punkte[n++] = __builtin_ctzll(b);
-    if (r > n)
-        return;
-    int idx[64];
-    KTeilmengeErste(idx, r);
-    do {
-        Block b = 0;
-        for (int i = 0; i < r; ++i)
-            b |= Block(1) << punkte[idx[i]];
-        f(b);
-    } while (KTeilmengeNaechste(idx, n, r) >= 0);
-}
-
 } // namespace
 
 Abdeckungssuche::Abdeckungssuche(const Suchaufgabe &aufgabe, std::uint64_t saat) : m_a(aufgabe), m_rng(saat)
@@ -43,11 +23,11 @@ Abdeckungssuche::Abdeckungssuche(const Suchaufgabe &aufgabe, std::uint64_t saat)
     const Block alle = m_a.v == 64 ? ~Block(0) : (Block(1) << m_a.v) - 1;
     if (m_a.t > 0) {
         m_tMengen.resize(std::size_t(NueberK(m_a.v, m_a.t)));
-        teilmengen(alle, m_a.t, [&](Block b) { m_tMengen[rang(b)] = b; });
+        Teilmengen(alle, m_a.t, [&](Block b) { m_tMengen[rang(b)] = b; });
     }
     if (m_a.m > 0) {
         m_mMengen.resize(std::size_t(NueberK(m_a.v, m_a.m)));
-        teilmengen(alle, m_a.m, [&](Block b) { m_mMengen[rang(b)] = b; });
+        Teilmengen(alle, m_a.m, [&](Block b) { m_mMengen[rang(b)] = b; });
     }
 }
 
@@ -77,9 +57,9 @@ void Abdeckungssuche::zustandAufbauen(const std::vector<Block> &bloecke)
     // Rows that stay as they are count, but are never moved or removed.
     for (Block b : m_a.fest) {
         if (m_a.t > 0)
-            teilmengen(b, m_a.t, [&](Block x) { zaehlerAendern(m_a.t, x, +1); });
+            Teilmengen(b, m_a.t, [&](Block x) { zaehlerAendern(m_a.t, x, +1); });
         if (m_a.m > 0 && m_a.s != m_a.t)
-            teilmengen(b, m_a.s, [&](Block x) { zaehlerAendern(m_a.s, x, +1); });
+            Teilmengen(b, m_a.s, [&](Block x) { zaehlerAendern(m_a.s, x, +1); });
     }
     for (Block b : bloecke)
         blockHinzu(b);
@@ -97,7 +77,7 @@ void Abdeckungssuche::zaehlerAendern(int ordnung, Block menge, int delta)
         if (istT && neu == m_a.lambda - 1)
             m_offenA.rein(r);
         if (istS && neu == 0) {
-            teilmengen(alle & ~menge, m_a.m - m_a.s, [&](Block rest) {
+            Teilmengen(alle & ~menge, m_a.m - m_a.s, [&](Block rest) {
                 const int rm = rang(menge | rest);
                 if (--m_mZaehler[rm] == 0)
                     m_offenB.rein(rm);
@@ -108,7 +88,7 @@ void Abdeckungssuche::zaehlerAendern(int ordnung, Block menge, int delta)
         if (istT && neu == m_a.lambda)
             m_offenA.raus(r);
         if (istS && neu == 1) {
-            teilmengen(alle & ~menge, m_a.m - m_a.s, [&](Block rest) {
+            Teilmengen(alle & ~menge, m_a.m - m_a.s, [&](Block rest) {
                 const int rm = rang(menge | rest);
                 if (m_mZaehler[rm]++ == 0)
                     m_offenB.raus(rm);
@@ -121,9 +101,9 @@ void Abdeckungssuche::blockHinzu(Block b)
 {
     m_bloecke.push_back(b);
     if (m_a.t > 0)
-        teilmengen(b, m_a.t, [&](Block x) { zaehlerAendern(m_a.t, x, +1); });
+        Teilmengen(b, m_a.t, [&](Block x) { zaehlerAendern(m_a.t, x, +1); });
     if (m_a.m > 0 && m_a.s != m_a.t)
-        teilmengen(b, m_a.s, [&](Block x) { zaehlerAendern(m_a.s, x, +1); });
+        Teilmengen(b, m_a.s, [&](Block x) { zaehlerAendern(m_a.s, x, +1); });
 }
 
 void Abdeckungssuche::blockWeg(Block b)
@@ -133,9 +113,9 @@ void Abdeckungssuche::blockWeg(Block b)
         return;
     m_bloecke.erase(it);
     if (m_a.t > 0)
-        teilmengen(b, m_a.t, [&](Block x) { zaehlerAendern(m_a.t, x, -1); });
+        Teilmengen(b, m_a.t, [&](Block x) { zaehlerAendern(m_a.t, x, -1); });
     if (m_a.m > 0 && m_a.s != m_a.t)
-        teilmengen(b, m_a.s, [&](Block x) { zaehlerAendern(m_a.s, x, -1); });
+        Teilmengen(b, m_a.s, [&](Block x) { zaehlerAendern(m_a.s, x, -1); });
 }
 
 void Abdeckungssuche::tauschen(int i, int raus, int rein)
@@ -145,7 +125,7 @@ void Abdeckungssuche::tauschen(int i, int raus, int rein)
     const Block bx = Block(1) << raus;
     const Block by = Block(1) << rein;
     auto ordnung = [&](int o) {
-        teilmengen(rest, o - 1, [&](Block s) {
+        Teilmengen(rest, o - 1, [&](Block s) {
             zaehlerAendern(o, s | bx, -1);
             zaehlerAendern(o, s | by, +1);
         });
@@ -399,7 +379,7 @@ std::vector<Block> Abdeckungssuche::gierig()
             for (Block frei = alle & ~b; frei; frei &= frei - 1) {
                 const int p = __builtin_ctzll(frei);
                 long gewinn = 0;
-                teilmengen(b, m_a.t - 1, [&](Block s) {
+                Teilmengen(b, m_a.t - 1, [&](Block s) {
                     if (m_zaehlerT[rang(s | (Block(1) << p))] < m_a.lambda)
                         ++gewinn;
                 });
@@ -435,7 +415,7 @@ std::vector<Block> Abdeckungssuche::verkleinern(std::vector<Block> start, int zi
             long wenigste = -1;
             for (int i = 0; i < int(aktuell.size()); ++i) {
                 long verlust = 0;
-                teilmengen(aktuell[i], m_a.t, [&](Block s) {
+                Teilmengen(aktuell[i], m_a.t, [&](Block s) {
                     if (m_zaehlerT[rang(s)] <= m_a.lambda)
                         ++verlust;
                 });
@@ -469,7 +449,7 @@ void Abdeckungssuche::auffuellen(std::vector<Block> &bloecke, int ziel)
                 continue;
             double wert = 0;
             if (m_a.t > 0)
-                teilmengen(b, m_a.t, [&](Block s) { wert += 1.0 / (1.0 + m_zaehlerT[rang(s)]); });
+                Teilmengen(b, m_a.t, [&](Block s) { wert += 1.0 / (1.0 + m_zaehlerT[rang(s)]); });
             if (wert > besterWert) {
                 besterWert = wert;
                 bester = b;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "routinen.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -34,6 +36,26 @@ inline std::uint64_t ColexRang(Block b)
     for (int i = 1; b; b &= b - 1, ++i)
         r += binomialtafel.c[__builtin_ctzll(b)][i];
     return r;
+}
+
+// Calls f(s) for every r-subset s of the points of menge (none when r exceeds its size).
+template<typename F>
+void Teilmengen(Block menge, int r, F &&f)
+{
+    int punkte[64];
+    int n = 0;
+    for (Block b = menge; b; b &= b - 1)
+        punkte[n++] = __builtin_ctzll(b);
+    if (r > n)
+        return;
+    int idx[64];
+    KTeilmengeErste(idx, r);
+    do {
+        Block b = 0;
+        for (int i = 0; i < r; ++i)
+            b |= Block(1) << punkte[idx[i]];
+        f(b);
+    } while (KTeilmengeNaechste(idx, n, r) >= 0);
 }
 
 struct Suchaufgabe

@@ -751,25 +751,6 @@ std::vector<Block> KirkmanHaelftenVerbinden(const std::vector<std::vector<Block>
 
 namespace {
 
-// Calls f(s) for every t-subset s of the row r.
-template<typename F>
-void TMengenDerZeile(Block r, int t, F &&f)
-{
-    int punkte[64], n = 0;
-    for (Block x = r; x; x &= x - 1)
-        punkte[n++] = __builtin_ctzll(x);
-    if (t > n)
-        return;
-    int q[64];
-    KTeilmengeErste(q, t);
-    do {
-        Block s = 0;
-        for (int i = 0; i < t; ++i)
-            s |= Block(1) << punkte[q[i]];
-        f(s);
-    } while (KTeilmengeNaechste(q, n, t) >= 0);
-}
-
 // Place of the pair {a, b} in a demand table of ZerlegungUnterPermutation.
 std::size_t PaarStelle(int a, int b)
 {
@@ -832,7 +813,7 @@ std::vector<Block> ZerlegungUnterPermutation(int v, int k, int t, const std::vec
         std::vector<std::uint64_t> mengen;
         bool gut = true;
         for (Block z : w.zeilen)
-            TMengenDerZeile(z, t, [&](Block s) {
+            Teilmengen(z, t, [&](Block s) {
                 mengen.push_back(ColexRang(s));
                 gut = gut && spalteDer[mengen.back()] >= 0;
             });
@@ -959,7 +940,7 @@ std::vector<int> BedarfOhne(int v, const std::vector<Block> &zeilen)
 {
     std::vector<int> bedarf(binomialtafel.c[v][2], 1);
     for (Block r : zeilen)
-        TMengenDerZeile(r, 2, [&](Block paar) { bedarf[ColexRang(paar)] = 0; });
+        Teilmengen(r, 2, [&](Block paar) { bedarf[ColexRang(paar)] = 0; });
     return bedarf;
 }
 

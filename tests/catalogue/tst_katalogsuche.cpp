@@ -26,6 +26,17 @@ std::vector<std::uint8_t> AlsReihen(const std::vector<Block> &bloecke)
     return r;
 }
 
+// How often each pair a < b of the points 0..v-1 lies in the rows, at a * v + b.
+std::vector<int> PaarAnzahlen(int v, const std::vector<Block> &bloecke)
+{
+    std::vector<int> anzahl(static_cast<std::size_t>(v * v), 0);
+    for (Block b : bloecke)
+        for (Block x = b; x; x &= x - 1)
+            for (Block y = x & (x - 1); y; y &= y - 1)
+                ++anzahl[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))];
+    return anzahl;
+}
+
 } // namespace
 
 class TstKatalogsuche : public QObject
@@ -227,13 +238,9 @@ private slots:
             vierfach ? PaarUeberdeckungMitVierfachemPaar(v, std::uint64_t(v)) : PaarUeberdeckungMitDoppeltenPaaren(v);
         // The Schoenheim bound: ceil(v/4 * ceil((v-1)/3)).
         QCOMPARE(int(bloecke.size()), (v * ((v + 1) / 3) + 3) / 4);
-        std::vector<int> anzahl(static_cast<std::size_t>(v * v), 0);
-        for (Block b : bloecke) {
+        for (Block b : bloecke)
             QCOMPARE(__builtin_popcountll(b), 4);
-            for (Block x = b; x; x &= x - 1)
-                for (Block y = x & (x - 1); y; y &= y - 1)
-                    ++anzahl[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))];
-        }
+        const std::vector<int> anzahl = PaarAnzahlen(v, bloecke);
         for (int a = 0; a < v; ++a)
             for (int b = a + 1; b < v; ++b) {
                 const int n = anzahl[std::size_t(a * v + b)];
@@ -267,14 +274,11 @@ private slots:
         QFETCH(int, zeilen);
         const auto bloecke = FuenferPaarUeberdeckung(v);
         QCOMPARE(int(bloecke.size()), zeilen);
-        std::vector<int> proPaar(std::size_t(v * v), 0);
         for (Block b : bloecke) {
             QCOMPARE(__builtin_popcountll(b), 5);
             QVERIFY(b >> v == 0);
-            for (Block x = b; x; x &= x - 1)
-                for (Block y = x & (x - 1); y; y &= y - 1)
-                    ++proPaar[std::size_t(__builtin_ctzll(x) * v + __builtin_ctzll(y))];
         }
+        const std::vector<int> proPaar = PaarAnzahlen(v, bloecke);
         for (int a = 0; a < v; ++a)
             for (int b = a + 1; b < v; ++b)
                 QVERIFY(proPaar[std::size_t(a * v + b)] >= 1);
