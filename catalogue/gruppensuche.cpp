@@ -396,34 +396,6 @@ Bahnen bahnenBilden(int v, int r, const std::vector<Permutation> &erzeuger, bool
     return b;
 }
 
-template<typename F>
-void teilmengenVon(Block menge, int r, F &&f)
-{
-    int punkte[64];
-    int n = 0;
-    for (Block b = menge; b; b &= b - 1)
-        punkte[n++] = __builtin_ctzll(b);
-    if (r > n)
-        return;
-    int idx[64];
-    for (int i = 0; i < r; ++i)
-        idx[i] = i;
-    for (;;) {
-        Block b = 0;
-        for (int i = 0; i < r; ++i)
-            b |= Block(1) << punkte[idx[i]];
-        f(b);
-        int i = r - 1;
-        while (i >= 0 && idx[i] == n - r + i)
-            --i;
-        if (i < 0)
-            return;
-        ++idx[i];
-        for (int j = i + 1; j < r; ++j)
-            idx[j] = idx[j - 1] + 1;
-    }
-}
-
 } // namespace
 
 Gruppensuchergebnis GruppenUeberdeckung(int v, int k, int t, const std::vector<Permutation> &erzeuger, double sekunden,
@@ -457,7 +429,7 @@ Gruppensuchergebnis GruppenUeberdeckung(int v, int k, int t, const std::vector<P
         vertreter[j] = kBahnen.vertreter[auswahl[j]];
         gewicht[j] = kBahnen.laenge[auswahl[j]];
         puffer.clear();
-        teilmengenVon(vertreter[j], t, [&](Block s) { puffer.push_back(tBahnen.nummer[ColexRang(s)]); });
+        Teilmengen(vertreter[j], t, [&](Block s) { puffer.push_back(tBahnen.nummer[ColexRang(s)]); });
         std::sort(puffer.begin(), puffer.end());
         puffer.erase(std::unique(puffer.begin(), puffer.end()), puffer.end());
         spaltenInhalt.insert(spaltenInhalt.end(), puffer.begin(), puffer.end());
@@ -493,7 +465,7 @@ Gruppensuchergebnis GruppenUeberdeckung(int v, int k, int t, const std::vector<P
         anforderungen = int(mBahnen.vertreter.size());
         for (Block rep : mBahnen.vertreter) {
             puffer.clear();
-            teilmengenVon(rep, t, [&](Block s) { puffer.push_back(tBahnen.nummer[ColexRang(s)]); });
+            Teilmengen(rep, t, [&](Block s) { puffer.push_back(tBahnen.nummer[ColexRang(s)]); });
             std::sort(puffer.begin(), puffer.end());
             puffer.erase(std::unique(puffer.begin(), puffer.end()), puffer.end());
             anfInhalt.insert(anfInhalt.end(), puffer.begin(), puffer.end());
@@ -749,7 +721,7 @@ std::vector<Block> RedundanteStreichen(int v, int t, const std::vector<Block> &b
         const bool grenze = delta > 0 ? z == 0 : z == 1;
         z = std::uint16_t(z + delta);
         if (m > t && grenze)
-            teilmengenVon(alle & ~s, m - t, [&](Block rest) { mZaehler[ColexRang(s | rest)] += std::uint8_t(delta); });
+            Teilmengen(alle & ~s, m - t, [&](Block rest) { mZaehler[ColexRang(s | rest)] += std::uint8_t(delta); });
     };
     std::vector<Block> beste = bloecke;
     for (int versuch = 0; versuch < versuche; ++versuch) {
@@ -758,28 +730,28 @@ std::vector<Block> RedundanteStreichen(int v, int t, const std::vector<Block> &b
         std::fill(zaehler.begin(), zaehler.end(), 0);
         std::fill(mZaehler.begin(), mZaehler.end(), 0);
         for (Block b : reihe)
-            teilmengenVon(b, t, [&](Block s) { tAendern(s, +1); });
+            Teilmengen(b, t, [&](Block s) { tAendern(s, +1); });
         std::vector<Block> behalten;
         for (Block b : reihe) {
             bool noetig = false;
             if (m == t) {
-                teilmengenVon(b, t, [&](Block s) { noetig |= zaehler[ColexRang(s)] < 2; });
+                Teilmengen(b, t, [&](Block s) { noetig |= zaehler[ColexRang(s)] < 2; });
             } else {
                 // Several t-sets of one m-set may be lost together: take the row out and look
                 // whether an m-set around a t-set that it alone covered is left without any.
-                teilmengenVon(b, t, [&](Block s) { tAendern(s, -1); });
-                teilmengenVon(b, t, [&](Block s) {
+                Teilmengen(b, t, [&](Block s) { tAendern(s, -1); });
+                Teilmengen(b, t, [&](Block s) {
                     if (noetig || zaehler[ColexRang(s)] > 0)
                         return;
-                    teilmengenVon(alle & ~s, m - t, [&](Block rest) { noetig |= mZaehler[ColexRang(s | rest)] == 0; });
+                    Teilmengen(alle & ~s, m - t, [&](Block rest) { noetig |= mZaehler[ColexRang(s | rest)] == 0; });
                 });
                 if (noetig)
-                    teilmengenVon(b, t, [&](Block s) { tAendern(s, +1); });
+                    Teilmengen(b, t, [&](Block s) { tAendern(s, +1); });
             }
             if (noetig)
                 behalten.push_back(b);
             else if (m == t)
-                teilmengenVon(b, t, [&](Block s) { tAendern(s, -1); });
+                Teilmengen(b, t, [&](Block s) { tAendern(s, -1); });
         }
         if (behalten.size() < beste.size())
             beste = behalten;
