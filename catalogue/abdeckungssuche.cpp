@@ -189,6 +189,23 @@ long Abdeckungssuche::aenderungT(int i, int raus, int rein) const
     return d;
 }
 
+long Abdeckungssuche::aenderungTGewichtet(int i, int raus, int rein) const
+{
+    int q[64];
+    int n = 0;
+    for (Block b = m_bloecke[i] & ~(Block(1) << raus); b; b &= b - 1)
+        q[n++] = __builtin_ctzll(b);
+    long d = 0;
+    const RangPaare paare{q, n, m_a.t - 1, raus, rein};
+    paare.lauf(0, 0, 0, 0, 0, 0, [&](std::uint64_t rx, std::uint64_t ry) {
+        if (m_zaehlerT[rx] == m_a.lambda)
+            d += m_gewichtT[rx];
+        if (m_zaehlerT[ry] == m_a.lambda - 1)
+            d -= m_gewichtT[ry];
+    });
+    return d;
+}
+
 long Abdeckungssuche::zugaenderung(const std::vector<Block> &bloecke, int i, int raus, int rein)
 {
     zustandAufbauen(bloecke);
@@ -323,6 +340,9 @@ void Abdeckungssuche::tabuSuche(std::chrono::steady_clock::time_point start, dou
     const long dauer = m_a.tabu;
     const int n = int(m_bloecke.size());
     std::vector<long> gesperrt(std::size_t(n) * 64, 0);
+    const bool gewichte = m_a.gewichte;
+    if (gewichte)
+        m_gewichtT.assign(m_tMengen.size(), 1);
     for (long it = 1;; ++it) {
         if ((it & 255) == 0 && ((stop && stop->load()) || sekundenSeit(start) > sekunden))
             break;
@@ -336,8 +356,11 @@ void Abdeckungssuche::tabuSuche(std::chrono::steady_clock::time_point start, dou
             const int y = __builtin_ctzll(ziel & ~b);
             for (Block raus = b & ~ziel; raus; raus &= raus - 1) {
                 const int x = __builtin_ctzll(raus);
-                const long d = aenderungT(i, x, y);
                 const bool frei = gesperrt[std::size_t(i) * 64 + std::size_t(x)] < it;
+                // The weighted search keeps to the tabu rule without exception.
+                if (gewichte && !frei)
+                    continue;
+                const long d = gewichte ? aenderungTGewichtet(i, x, y) : aenderungT(i, x, y);
                 if (!frei && kosten() + d >= bestKosten)
                     continue;
                 if (d < bestD) {
@@ -355,6 +378,11 @@ void Abdeckungssuche::tabuSuche(std::chrono::steady_clock::time_point start, dou
         tauschen(bi, bx, by);
         // The point that came in may not leave this row again for a while.
         gesperrt[std::size_t(bi) * 64 + std::size_t(by)] = it + dauer + long(m_rng() % 4);
+        // At a local minimum of the weighted cost the t-sets still unmet weigh more from now on.
+        if (gewichte && bestD >= 0) {
+            for (int r : m_offenA.eintraege)
+                ++m_gewichtT[std::size_t(r)];
+        }
         if (kosten() < bestKosten) {
             bestKosten = kosten();
             beste = m_bloecke;

@@ -72,6 +72,10 @@ struct Suchaufgabe
     // Above 0: tabu search instead of the annealing (t-part only), a point that came into a
     // row staying there for about this many steps.
     int tabu = 0;
+    // With the tabu search: every t-set carries a weight, 1 at the start, that grows by one
+    // whenever the search stands at a point where no move lowers the weighted cost while the
+    // t-set is unmet; moves are weighed by the weights of the t-sets they open and close.
+    bool gewichte = false;
     // Rows that are part of every solution: they count towards the requirements, but the
     // search neither moves nor returns them.
     std::vector<Block> fest{};
@@ -149,6 +153,7 @@ private:
     void blockWeg(Block b);
     void tauschen(int i, int raus, int rein);
     long aenderungT(int i, int raus, int rein) const;
+    long aenderungTGewichtet(int i, int raus, int rein) const;
     // loese's tabu search (t-part only): each step makes the best move that meets a random
     // unmet t-set; a point that came into a row stays there for about m_a.tabu steps.
     void tabuSuche(std::chrono::steady_clock::time_point start, double sekunden, const std::atomic_bool *stop,
@@ -162,6 +167,7 @@ private:
     std::mt19937_64 m_rng;
     std::vector<Block> m_bloecke;
     std::vector<std::uint16_t> m_zaehlerT; // rows containing each t-set
+    std::vector<std::uint32_t> m_gewichtT; // weights of the t-sets (tabu search with weights)
     std::vector<std::uint16_t> m_zaehlerS; // rows containing each s-set (when s != t)
     std::vector<std::uint16_t> m_mZaehler; // covered s-sets inside each m-set
     std::vector<Block> m_tMengen;

@@ -8,7 +8,8 @@
 //                          [--temperatur START,ENDE] [--tabu D]
 //   kbw-katalog haelften --daten FILE --von I [--sekunden S] [--laeufe L] [--saat N]
 // --tabu D (gruppe, sieb, verbessern, ableiten, feld, teile): tabu search with tenure D
-// instead of the annealing.
+// instead of the annealing; --gewichte 1 with it: the tabu search weighs the t-sets, a
+// t-set's weight growing while it stays unmet at local minima.
 //   kbw-katalog ableiten --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N] [--spielraum P]
 //   kbw-katalog ausgleichen --daten FILE [--sekunden S]
 //   kbw-katalog feld --daten FILE --von I --gruppe Q [--sekunden S] [--laeufe L] [--saat N]
@@ -92,7 +93,7 @@ int main(int argc, char **argv)
             stderr,
             "usage: kbw-katalog erzeugen|pruefen|gruppe|sieb|verbessern|ableiten|ausgleichen|feld|teile|haelften [--daten FILE] "
             "[--sekunden S] [--threads N] "
-            "[--von A] [--bis B] [--gruppe G] [--laeufe L] [--saat N] [--temperatur START,ENDE] [--tabu D] "
+            "[--von A] [--bis B] [--gruppe G] [--laeufe L] [--saat N] [--temperatur START,ENDE] [--tabu D] [--gewichte 0|1] "
             "[--spielraum P]\n");
         return 2;
     }
@@ -119,6 +120,8 @@ int main(int argc, char **argv)
             std::sscanf(argv[i + 1], "%lf,%lf", &o.tStart, &o.tEnde);
         else if (n == "--tabu")
             o.tabu = std::max(0, std::atoi(argv[i + 1]));
+        else if (n == "--gewichte")
+            o.gewichte = std::atoi(argv[i + 1]) != 0;
         else if (n == "--saat")
             o.saat = std::strtoull(argv[i + 1], nullptr, 10);
         else {

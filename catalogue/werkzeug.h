@@ -24,6 +24,7 @@ struct Optionen
     double tStart = 0.25;
     double tEnde = 0.15;
     int tabu = 0; // above 0: tabu search with this tenure instead of annealing
+    bool gewichte = false; // the tabu search weighs the t-sets (see Suchaufgabe::gewichte)
     double sekunden = 10;
     int threads = 2;
     int von = 0;

@@ -194,6 +194,7 @@ int Ableiten(const Optionen &o)
             a.t = t;
             a.tStart = o.tStart;
             a.tabu = o.tabu;
+            a.gewichte = o.gewichte;
             a.tEnde = o.tEnde;
             Abdeckungssuche suche(a, ++saat);
             if (o.sekunden > 0 && int(kandidat.size()) > ziel) {

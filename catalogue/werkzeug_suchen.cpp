@@ -64,6 +64,7 @@ int Gruppe(const Optionen &o)
         }
         a.tStart = o.tStart;
         a.tabu = o.tabu;
+        a.gewichte = o.gewichte;
         a.tEnde = o.tEnde;
         Abdeckungssuche suche(a, saat);
         const int teilZiel = std::min(ziel, bisher - 1) - int(steiner.size());
@@ -160,6 +161,7 @@ int Verbessern(const Optionen &o)
         a.t = z.ga;
         a.tStart = o.tStart;
         a.tabu = o.tabu;
+        a.gewichte = o.gewichte;
         a.tEnde = o.tEnde;
         Abdeckungssuche suche(a, o.saat * 1000003ull + std::uint64_t(i));
         bloecke = suche.verkleinern(bloecke, ziel, o.sekunden);
@@ -214,6 +216,7 @@ int Feld(const Optionen &o)
         a.t = 3;
         a.tStart = o.tStart;
         a.tabu = o.tabu;
+        a.gewichte = o.gewichte;
         a.tEnde = o.tEnde;
         a.fest = feld;
         Abdeckungssuche teil(a, o.saat * 7919 + std::uint64_t(lauf));
@@ -317,6 +320,7 @@ int DreiTeile(const Optionen &o)
         a.t = 3;
         a.tStart = o.tStart;
         a.tabu = o.tabu;
+        a.gewichte = o.gewichte;
         a.tEnde = o.tEnde;
         const Block zweiter = ((Block(1) << 9) - 1) << 9;
         for (int x = 0; x < 9; ++x)

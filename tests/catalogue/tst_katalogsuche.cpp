@@ -123,12 +123,15 @@ private slots:
         QTest::addColumn<int>("lambda");
         QTest::addColumn<int>("ziel");
         QTest::addColumn<int>("tabu");
-        QTest::newRow("Fano plane") << 7 << 3 << 2 << 1 << 7 << 0;
-        QTest::newRow("C(10,4,3)") << 10 << 4 << 3 << 1 << 30 << 0;
-        QTest::newRow("C(12,6,3) twice") << 12 << 6 << 3 << 2 << 22 << 0;
-        QTest::newRow("Fano plane, tabu search") << 7 << 3 << 2 << 1 << 7 << 1;
-        QTest::newRow("C(10,4,3), tabu search") << 10 << 4 << 3 << 1 << 30 << 1;
-        QTest::newRow("C(12,6,3) twice, tabu search") << 12 << 6 << 3 << 2 << 22 << 2;
+        QTest::addColumn<bool>("gewichte");
+        QTest::newRow("Fano plane") << 7 << 3 << 2 << 1 << 7 << 0 << false;
+        QTest::newRow("C(10,4,3)") << 10 << 4 << 3 << 1 << 30 << 0 << false;
+        QTest::newRow("C(12,6,3) twice") << 12 << 6 << 3 << 2 << 22 << 0 << false;
+        QTest::newRow("Fano plane, tabu search") << 7 << 3 << 2 << 1 << 7 << 1 << false;
+        QTest::newRow("C(10,4,3), tabu search") << 10 << 4 << 3 << 1 << 30 << 1 << false;
+        QTest::newRow("C(12,6,3) twice, tabu search") << 12 << 6 << 3 << 2 << 22 << 2 << false;
+        QTest::newRow("C(10,4,3), weighted tabu search") << 10 << 4 << 3 << 1 << 30 << 2 << true;
+        QTest::newRow("C(12,6,3) twice, weighted tabu search") << 12 << 6 << 3 << 2 << 22 << 2 << true;
     }
     void sucheFindetAbdeckung()
     {
@@ -138,12 +141,14 @@ private slots:
         QFETCH(int, lambda);
         QFETCH(int, ziel);
         QFETCH(int, tabu);
+        QFETCH(bool, gewichte);
         Suchaufgabe a;
         a.v = v;
         a.k = k;
         a.t = t;
         a.lambda = lambda;
         a.tabu = tabu;
+        a.gewichte = gewichte;
         Abdeckungssuche suche(a, 7);
         const auto bloecke = suche.verkleinern(suche.gierig(), ziel, 20.0);
         QCOMPARE(int(bloecke.size()), ziel);
