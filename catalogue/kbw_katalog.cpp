@@ -30,6 +30,23 @@ using namespace katalogwerkzeug;
 
 namespace {
 
+// Rows of a covering whose t-sets all lie in some other row as well: each of them alone could
+// go. Coverings only; the rows are read as bit masks.
+int UeberzaehligeZeilen(const KatalogEintrag &e, int t)
+{
+    const std::vector<Block> bloecke = AlsBloecke(e);
+    std::vector<std::uint16_t> zaehler(std::size_t(NueberK(e.sys.WZ, t)), 0);
+    for (Block b : bloecke)
+        Teilmengen(b, t, [&](Block s) { ++zaehler[ColexRang(s)]; });
+    int ueberzaehlig = 0;
+    for (Block b : bloecke) {
+        bool eigene = false;
+        Teilmengen(b, t, [&](Block s) { eigene = eigene || zaehler[ColexRang(s)] < 2; });
+        ueberzaehlig += !eigene;
+    }
+    return ueberzaehlig;
+}
+
 int Pruefen(const Optionen &o)
 {
     std::vector<KatalogEintrag> eintraege;
@@ -75,6 +92,15 @@ int Pruefen(const Optionen &o)
         else if (p.ueberZiel)
             std::printf("above target: %d C(%d,%d,%d) rows=%d target=%d\n", i, z.wz, z.rg, z.ga, int(e.sys.TR),
                         z.bekannt);
+        if (SchlichteUeberdeckung(i) && z.festeTR == 0) {
+            if (e.sys.TR < z.bekannt)
+                std::printf("below the best known size: %d C(%d,%d,%d) rows=%d best_known=%d\n", i, z.wz, z.rg,
+                            z.ga, int(e.sys.TR), z.bekannt);
+            // A row that holds nothing of its own costs the player money for nothing.
+            if (const int n = UeberzaehligeZeilen(e, z.ga))
+                std::printf("rows not needed: %d C(%d,%d,%d) rows=%d, %d of them hold no %d-set of their own\n", i,
+                            z.wz, z.rg, z.ga, int(e.sys.TR), n, z.ga);
+        }
     }
     if (zeilen != KatalogZeilenGeplant)
         std::printf("rows in all: %ld, planned %ld ('kbw-katalog ausgleichen' sets the free counts)\n", zeilen,

@@ -538,6 +538,7 @@ private slots:
         QTest::addColumn<int>("t");
         QTest::addColumn<int>("zeilen");
         QTest::newRow("C(16,8,5) in 114 rows") << "C16-8-5.txt" << 16 << 8 << 5 << 114;
+        QTest::newRow("C(33,5,2) in 54 rows") << "C33-5-2.txt" << 33 << 5 << 2 << 54;
     }
     void rekordeHaltenIhreAbdeckung()
     {
