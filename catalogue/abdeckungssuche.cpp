@@ -169,11 +169,11 @@ struct RangPaare
 
 } // namespace
 
-long Abdeckungssuche::aenderungT(int i, int raus, int rein) const
+long Abdeckungssuche::aenderungT(int i, int raus, int rein, bool gewichtet) const
 {
     // What tauschen would do to the cost, read off the counters: a t-set through the point
     // that leaves opens when it loses its last needed row, one through the point that comes
-    // closes when it gains it.
+    // closes when it gains it. Weighted, each such t-set counts with its weight.
     int q[64];
     int n = 0;
     for (Block b = m_bloecke[i] & ~(Block(1) << raus); b; b &= b - 1)
@@ -182,26 +182,9 @@ long Abdeckungssuche::aenderungT(int i, int raus, int rein) const
     const RangPaare paare{q, n, m_a.t - 1, raus, rein};
     paare.lauf(0, 0, 0, 0, 0, 0, [&](std::uint64_t rx, std::uint64_t ry) {
         if (m_zaehlerT[rx] == m_a.lambda)
-            ++d;
+            d += gewichtet ? long(m_gewichtT[rx]) : 1;
         if (m_zaehlerT[ry] == m_a.lambda - 1)
-            --d;
-    });
-    return d;
-}
-
-long Abdeckungssuche::aenderungTGewichtet(int i, int raus, int rein) const
-{
-    int q[64];
-    int n = 0;
-    for (Block b = m_bloecke[i] & ~(Block(1) << raus); b; b &= b - 1)
-        q[n++] = __builtin_ctzll(b);
-    long d = 0;
-    const RangPaare paare{q, n, m_a.t - 1, raus, rein};
-    paare.lauf(0, 0, 0, 0, 0, 0, [&](std::uint64_t rx, std::uint64_t ry) {
-        if (m_zaehlerT[rx] == m_a.lambda)
-            d += m_gewichtT[rx];
-        if (m_zaehlerT[ry] == m_a.lambda - 1)
-            d -= m_gewichtT[ry];
+            d -= gewichtet ? long(m_gewichtT[ry]) : 1;
     });
     return d;
 }
@@ -360,7 +343,7 @@ void Abdeckungssuche::tabuSuche(std::chrono::steady_clock::time_point start, dou
                 // The weighted search keeps to the tabu rule without exception.
                 if (gewichte && !frei)
                     continue;
-                const long d = gewichte ? aenderungTGewichtet(i, x, y) : aenderungT(i, x, y);
+                const long d = aenderungT(i, x, y, gewichte);
                 if (!frei && kosten() + d >= bestKosten)
                     continue;
                 if (d < bestD) {

@@ -152,8 +152,7 @@ private:
     void blockHinzu(Block b);
     void blockWeg(Block b);
     void tauschen(int i, int raus, int rein);
-    long aenderungT(int i, int raus, int rein) const;
-    long aenderungTGewichtet(int i, int raus, int rein) const;
+    long aenderungT(int i, int raus, int rein, bool gewichtet = false) const;
     // loese's tabu search (t-part only): each step makes the best move that meets a random
     // unmet t-set; a point that came into a row stays there for about m_a.tabu steps.
     void tabuSuche(std::chrono::steady_clock::time_point start, double sekunden, const std::atomic_bool *stop,
