@@ -15,6 +15,7 @@
 //   kbw-katalog feld --daten FILE --von I --gruppe Q [--sekunden S] [--laeufe L] [--saat N]
 //   kbw-katalog teile --daten FILE [--sekunden S] [--laeufe L] [--saat N]
 // Without --daten, pruefen checks the catalogue compiled into the program.
+#include "gruppensuche.h"
 #include "katalog.h"
 #include "katalogdatei.h"
 #include "katalogpruefung.h"
@@ -29,23 +30,6 @@
 using namespace katalogwerkzeug;
 
 namespace {
-
-// Rows of a covering whose t-sets all lie in some other row as well: each of them alone could
-// go. Coverings only; the rows are read as bit masks.
-int UeberzaehligeZeilen(const KatalogEintrag &e, int t)
-{
-    const std::vector<Block> bloecke = AlsBloecke(e);
-    std::vector<std::uint16_t> zaehler(std::size_t(NueberK(e.sys.WZ, t)), 0);
-    for (Block b : bloecke)
-        Teilmengen(b, t, [&](Block s) { ++zaehler[ColexRang(s)]; });
-    int ueberzaehlig = 0;
-    for (Block b : bloecke) {
-        bool eigene = false;
-        Teilmengen(b, t, [&](Block s) { eigene = eigene || zaehler[ColexRang(s)] < 2; });
-        ueberzaehlig += !eigene;
-    }
-    return ueberzaehlig;
-}
 
 int Pruefen(const Optionen &o)
 {
@@ -97,9 +81,11 @@ int Pruefen(const Optionen &o)
                 std::printf("below the best known size: %d C(%d,%d,%d) rows=%d best_known=%d\n", i, z.wz, z.rg,
                             z.ga, int(e.sys.TR), z.bekannt);
             // A row that holds nothing of its own costs the player money for nothing.
-            if (const int n = UeberzaehligeZeilen(e, z.ga))
-                std::printf("rows not needed: %d C(%d,%d,%d) rows=%d, %d of them hold no %d-set of their own\n", i,
-                            z.wz, z.rg, z.ga, int(e.sys.TR), n, z.ga);
+            const std::vector<Block> bloecke = AlsBloecke(e);
+            const auto noetig = RedundanteStreichen(z.wz, z.ga, bloecke, 1, 1);
+            if (noetig.size() < bloecke.size())
+                std::printf("rows not needed: %d C(%d,%d,%d) rows=%d, %d of them can go\n", i, z.wz, z.rg, z.ga,
+                            int(e.sys.TR), int(bloecke.size() - noetig.size()));
         }
     }
     if (zeilen != KatalogZeilenGeplant)

@@ -31,6 +31,9 @@ struct Optionen
     int bis = KatalogGroesse - 1;
 };
 
+// The search settings of the options (temperature band, tabu tenure, weights) for a search.
+void SuchparameterUebernehmen(Suchaufgabe &a, const Optionen &o);
+
 // The entry's readable form from rows as bit masks, rows in lexicographic order.
 KatalogEintrag ZuEintrag(int index, const std::vector<Block> &bloecke);
 

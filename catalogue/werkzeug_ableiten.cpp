@@ -192,10 +192,7 @@ int Ableiten(const Optionen &o)
             a.v = v;
             a.k = k;
             a.t = t;
-            a.tStart = o.tStart;
-            a.tabu = o.tabu;
-            a.gewichte = o.gewichte;
-            a.tEnde = o.tEnde;
+            SuchparameterUebernehmen(a, o);
             Abdeckungssuche suche(a, ++saat);
             if (o.sekunden > 0 && int(kandidat.size()) > ziel) {
                 kandidat = suche.verkleinern(kandidat, ziel, o.sekunden);

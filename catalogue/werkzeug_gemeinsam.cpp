@@ -120,6 +120,14 @@ std::vector<Block> AlsBloecke(const KatalogEintrag &e)
     return bloecke;
 }
 
+void SuchparameterUebernehmen(Suchaufgabe &a, const Optionen &o)
+{
+    a.tStart = o.tStart;
+    a.tEnde = o.tEnde;
+    a.tabu = o.tabu;
+    a.gewichte = o.gewichte;
+}
+
 bool SchlichteUeberdeckung(int i)
 {
     const KatalogZiel &z = KatalogZielFuer(i);

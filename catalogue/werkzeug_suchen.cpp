@@ -62,10 +62,7 @@ int Gruppe(const Optionen &o)
         } else {
             a.t = z.ga;
         }
-        a.tStart = o.tStart;
-        a.tabu = o.tabu;
-        a.gewichte = o.gewichte;
-        a.tEnde = o.tEnde;
+        SuchparameterUebernehmen(a, o);
         Abdeckungssuche suche(a, saat);
         const int teilZiel = std::min(ziel, bisher - 1) - int(steiner.size());
         std::vector<Block> bloecke = suche.verkleinern(g.gestutzt, teilZiel, o.sekunden / 2);
@@ -159,10 +156,7 @@ int Verbessern(const Optionen &o)
         a.v = z.wz;
         a.k = z.rg;
         a.t = z.ga;
-        a.tStart = o.tStart;
-        a.tabu = o.tabu;
-        a.gewichte = o.gewichte;
-        a.tEnde = o.tEnde;
+        SuchparameterUebernehmen(a, o);
         Abdeckungssuche suche(a, o.saat * 1000003ull + std::uint64_t(i));
         bloecke = suche.verkleinern(bloecke, ziel, o.sekunden);
         std::printf("%d C(%d,%d,%d): %d -> %d (target %d)\n", i, z.wz, z.rg, z.ga, int(e.sys.TR), int(bloecke.size()),
@@ -214,10 +208,7 @@ int Feld(const Optionen &o)
         a.v = z.wz;
         a.k = z.rg;
         a.t = 3;
-        a.tStart = o.tStart;
-        a.tabu = o.tabu;
-        a.gewichte = o.gewichte;
-        a.tEnde = o.tEnde;
+        SuchparameterUebernehmen(a, o);
         a.fest = feld;
         Abdeckungssuche teil(a, o.saat * 7919 + std::uint64_t(lauf));
         const int frei = std::min(ziel, bisher - 1) - int(feld.size());
@@ -318,10 +309,7 @@ int DreiTeile(const Optionen &o)
         a.v = 18;
         a.k = z.rg;
         a.t = 3;
-        a.tStart = o.tStart;
-        a.tabu = o.tabu;
-        a.gewichte = o.gewichte;
-        a.tEnde = o.tEnde;
+        SuchparameterUebernehmen(a, o);
         const Block zweiter = ((Block(1) << 9) - 1) << 9;
         for (int x = 0; x < 9; ++x)
             a.fest.push_back(zweiter | Block(1) << x);
