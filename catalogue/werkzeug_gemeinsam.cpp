@@ -127,6 +127,7 @@ void SuchparameterUebernehmen(Suchaufgabe &a, const Optionen &o)
     a.tabu = o.tabu;
     a.gewichte = o.gewichte;
     a.zufaelligStreichen = o.zufaelligStreichen;
+    a.ersetzen = o.ersetzen;
 }
 
 bool SchlichteUeberdeckung(int i)
