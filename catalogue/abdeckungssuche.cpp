@@ -365,8 +365,6 @@ void Abdeckungssuche::tabuSuche(std::chrono::steady_clock::time_point start, dou
         if (gewichte && bestD >= 0) {
             for (int r : m_offenA.eintraege)
                 ++m_gewichtT[std::size_t(r)];
-            if (m_a.ersetzen > 0 && m_offenA.size() > 0 && m_rng() % std::uint64_t(m_a.ersetzen) == 0)
-                zeileErsetzen(it, gesperrt);
         }
         if (kosten() < bestKosten) {
             bestKosten = kosten();
@@ -375,59 +373,6 @@ void Abdeckungssuche::tabuSuche(std::chrono::steady_clock::time_point start, dou
                 break;
         }
     }
-}
-
-void Abdeckungssuche::zeileErsetzen(long schritt, std::vector<long> &gesperrt)
-{
-    const Block ziel = m_tMengen[m_offenA.eintraege[m_rng() % m_offenA.size()]];
-    // Among rows of equal loss a random one goes.
-    int weg = -1;
-    long wenigste = std::numeric_limits<long>::max();
-    for (int i = 0; i < int(m_bloecke.size()); ++i) {
-        long verlust = 0;
-        Teilmengen(m_bloecke[i], m_a.t, [&](Block s) {
-            const int r = rang(s);
-            if (m_zaehlerT[r] == m_a.lambda)
-                verlust += m_gewichtT[std::size_t(r)];
-        });
-        verlust = verlust * 4 + long(m_rng() % 4);
-        if (verlust < wenigste) {
-            wenigste = verlust;
-            weg = i;
-        }
-    }
-    if (weg < 0)
-        return;
-    // The row keeps its place in m_bloecke: the tabu marks go by row index.
-    Teilmengen(m_bloecke[weg], m_a.t, [&](Block s) { zaehlerAendern(m_a.t, s, -1); });
-    Block neu = ziel;
-    while (__builtin_popcountll(neu) < m_a.k) {
-        long bester = -1;
-        int punkt = -1, gleich = 0;
-        for (int p = 0; p < m_a.v; ++p) {
-            const Block pb = Block(1) << p;
-            if (neu & pb)
-                continue;
-            long gewinn = 0;
-            Teilmengen(neu, m_a.t - 1, [&](Block s) {
-                const int r = rang(s | pb);
-                if (m_zaehlerT[r] < m_a.lambda)
-                    gewinn += m_gewichtT[std::size_t(r)];
-            });
-            if (gewinn > bester) {
-                bester = gewinn;
-                punkt = p;
-                gleich = 1;
-            } else if (gewinn == bester && m_rng() % std::uint64_t(++gleich) == 0) {
-                punkt = p;
-            }
-        }
-        neu |= Block(1) << punkt;
-    }
-    Teilmengen(neu, m_a.t, [&](Block s) { zaehlerAendern(m_a.t, s, +1); });
-    m_bloecke[std::size_t(weg)] = neu;
-    for (Block b = neu; b; b &= b - 1)
-        gesperrt[std::size_t(weg) * 64 + std::size_t(__builtin_ctzll(b))] = schritt + m_a.tabu + long(m_rng() % 4);
 }
 
 std::vector<Block> Abdeckungssuche::gierig()

@@ -79,12 +79,6 @@ struct Suchaufgabe
     // verkleinern drops a random row instead of the one whose loss leaves the fewest
     // requirements unmet: each seed then starts from another design one row smaller.
     bool zufaelligStreichen = false;
-    // Above 0, with the weighted tabu search: at a point where no move lowers the weighted
-    // cost, with a chance of 1 in ersetzen, the row whose own t-sets weigh least gives way
-    // to a new row around a random unmet t-set, its other points picked one at a time for
-    // the weight of the unmet t-sets they meet. Such a jump leaves valleys that one-point
-    // moves do not.
-    int ersetzen = 0;
     // Rows that are part of every solution: they count towards the requirements, but the
     // search neither moves nor returns them.
     std::vector<Block> fest{};
@@ -166,8 +160,6 @@ private:
     // unmet t-set; a point that came into a row stays there for about m_a.tabu steps.
     void tabuSuche(std::chrono::steady_clock::time_point start, double sekunden, const std::atomic_bool *stop,
                    long &bestKosten, std::vector<Block> &beste);
-    // The jump of Suchaufgabe::ersetzen at step schritt; the new row's points stay for a while.
-    void zeileErsetzen(long schritt, std::vector<long> &gesperrt);
     void zaehlerAendern(int ordnung, Block menge, int delta);
     Block zufaelligeTeilmenge(Block menge, int anzahl);
     int zufallsBit(Block menge);

@@ -6,15 +6,12 @@
 //   kbw-katalog sieb     --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N]
 //   kbw-katalog verbessern --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N]
 //                          [--temperatur START,ENDE] [--tabu D] [--laeufe L] [--streichen zufall]
-//                          [--gewichte 1] [--ersetzen N]
 //   kbw-katalog haelften --daten FILE --von I [--sekunden S] [--laeufe L] [--saat N]
 // --tabu D (gruppe, sieb, verbessern, ableiten, feld, teile): tabu search with tenure D
 // instead of the annealing; --gewichte 1 with it: the tabu search weighs the t-sets, a
 // t-set's weight growing while it stays unmet at local minima. --streichen zufall: a search
 // that shrinks a design drops a random row before each search instead of the row whose loss
-// leaves the fewest sets unmet (verbessern then tries L seeds, S seconds each). --ersetzen N
-// with --gewichte 1: at a local minimum, with a chance of 1 in N, the weighted tabu search
-// replaces the row that weighs least by a new row around an unmet t-set.
+// leaves the fewest sets unmet (verbessern then tries L seeds, S seconds each).
 //   kbw-katalog ableiten --daten FILE [--von A] [--bis B] [--sekunden S] [--saat N] [--spielraum P]
 //   kbw-katalog ausgleichen --daten FILE [--sekunden S]
 //   kbw-katalog feld --daten FILE --von I --gruppe Q [--sekunden S] [--laeufe L] [--saat N]
@@ -111,7 +108,7 @@ int main(int argc, char **argv)
             "usage: kbw-katalog erzeugen|pruefen|gruppe|sieb|verbessern|ableiten|ausgleichen|feld|teile|haelften [--daten FILE] "
             "[--sekunden S] [--threads N] "
             "[--von A] [--bis B] [--gruppe G] [--laeufe L] [--saat N] [--temperatur START,ENDE] [--tabu D] [--gewichte 0|1] [--streichen zufall|wenigste] "
-            "[--ersetzen N] [--spielraum P]\n");
+            "[--spielraum P]\n");
         return 2;
     }
     Optionen o;
@@ -139,8 +136,6 @@ int main(int argc, char **argv)
             o.tabu = std::max(0, std::atoi(argv[i + 1]));
         else if (n == "--gewichte")
             o.gewichte = std::atoi(argv[i + 1]) != 0;
-        else if (n == "--ersetzen")
-            o.ersetzen = std::max(0, std::atoi(argv[i + 1]));
         else if (n == "--streichen") {
             const std::string w = argv[i + 1];
             if (w != "zufall" && w != "wenigste") {

@@ -26,7 +26,6 @@ struct Optionen
     int tabu = 0; // above 0: tabu search with this tenure instead of annealing
     bool gewichte = false; // the tabu search weighs the t-sets (see Suchaufgabe::gewichte)
     bool zufaelligStreichen = false; // shrinking drops a random row (see Suchaufgabe)
-    int ersetzen = 0; // the weighted tabu search replaces a row now and then (see Suchaufgabe)
     double sekunden = 10;
     int threads = 2;
     int von = 0;

@@ -127,7 +127,6 @@ void SuchparameterUebernehmen(Suchaufgabe &a, const Optionen &o)
     a.tabu = o.tabu;
     a.gewichte = o.gewichte;
     a.zufaelligStreichen = o.zufaelligStreichen;
-    a.ersetzen = o.ersetzen;
 }
 
 bool SchlichteUeberdeckung(int i)

@@ -125,21 +125,16 @@ private slots:
         QTest::addColumn<int>("tabu");
         QTest::addColumn<bool>("gewichte");
         QTest::addColumn<bool>("zufaelligStreichen");
-        QTest::addColumn<int>("ersetzen");
-        QTest::newRow("Fano plane") << 7 << 3 << 2 << 1 << 7 << 0 << false << false << 0;
-        QTest::newRow("C(10,4,3)") << 10 << 4 << 3 << 1 << 30 << 0 << false << false << 0;
-        QTest::newRow("C(12,6,3) twice") << 12 << 6 << 3 << 2 << 22 << 0 << false << false << 0;
-        QTest::newRow("Fano plane, tabu search") << 7 << 3 << 2 << 1 << 7 << 1 << false << false << 0;
-        QTest::newRow("C(10,4,3), tabu search") << 10 << 4 << 3 << 1 << 30 << 1 << false << false << 0;
-        QTest::newRow("C(12,6,3) twice, tabu search") << 12 << 6 << 3 << 2 << 22 << 2 << false << false << 0;
-        QTest::newRow("C(10,4,3), weighted tabu search") << 10 << 4 << 3 << 1 << 30 << 2 << true << false << 0;
-        QTest::newRow("C(12,6,3) twice, weighted tabu search") << 12 << 6 << 3 << 2 << 22 << 2 << true << false << 0;
+        QTest::newRow("Fano plane") << 7 << 3 << 2 << 1 << 7 << 0 << false << false;
+        QTest::newRow("C(10,4,3)") << 10 << 4 << 3 << 1 << 30 << 0 << false << false;
+        QTest::newRow("C(12,6,3) twice") << 12 << 6 << 3 << 2 << 22 << 0 << false << false;
+        QTest::newRow("Fano plane, tabu search") << 7 << 3 << 2 << 1 << 7 << 1 << false << false;
+        QTest::newRow("C(10,4,3), tabu search") << 10 << 4 << 3 << 1 << 30 << 1 << false << false;
+        QTest::newRow("C(12,6,3) twice, tabu search") << 12 << 6 << 3 << 2 << 22 << 2 << false << false;
+        QTest::newRow("C(10,4,3), weighted tabu search") << 10 << 4 << 3 << 1 << 30 << 2 << true << false;
+        QTest::newRow("C(12,6,3) twice, weighted tabu search") << 12 << 6 << 3 << 2 << 22 << 2 << true << false;
         QTest::newRow("C(12,6,3) twice, weighted tabu search, random rows dropped")
-            << 12 << 6 << 3 << 2 << 22 << 2 << true << true << 0;
-        QTest::newRow("C(12,6,3) twice, weighted tabu search, rows replaced at every minimum")
-            << 12 << 6 << 3 << 2 << 22 << 2 << true << true << 1;
-        QTest::newRow("C(10,4,3), weighted tabu search, rows replaced now and then")
-            << 10 << 4 << 3 << 1 << 30 << 2 << true << false << 20;
+            << 12 << 6 << 3 << 2 << 22 << 2 << true << true;
     }
     void sucheFindetAbdeckung()
     {
@@ -151,7 +146,6 @@ private slots:
         QFETCH(int, tabu);
         QFETCH(bool, gewichte);
         QFETCH(bool, zufaelligStreichen);
-        QFETCH(int, ersetzen);
         Suchaufgabe a;
         a.v = v;
         a.k = k;
@@ -160,7 +154,6 @@ private slots:
         a.tabu = tabu;
         a.gewichte = gewichte;
         a.zufaelligStreichen = zufaelligStreichen;
-        a.ersetzen = ersetzen;
         Abdeckungssuche suche(a, 7);
         const auto bloecke = suche.verkleinern(suche.gierig(), ziel, 20.0);
         QCOMPARE(int(bloecke.size()), ziel);
